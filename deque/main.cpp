@@ -1,0 +1,83 @@
+// dequedemo: narrates a fixed script of insertions, reads and removals at both
+// ends of a DoubleQueue, then inserts two numbers typed by the user, one at
+// each end.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/console_io.h"
+#include "deque/double_queue.h"
+
+namespace {
+
+// Prints `label`, then `value` in decimal, then `end`.
+void PrintValue(const char* label, DataType value, const char* end)
+{
+    std::fputs(label, stdout);
+    WriteInt(stdout, value);
+    std::fputs(end, stdout);
+}
+
+}  // namespace
+
+int main()
+{
+    DataType x = 0;
+    DoubleQueue Q;
+    InitQueue(&Q);
+
+    // A refused insertion would print its own message between the narration
+    // and the line end; the results are not examined.
+    std::fputs("对5执行队头插入操作：", stdout);
+    EnQueueHead(&Q, 5);
+    std::putchar('\n');
+    std::fputs("对6执行队头插入操作：", stdout);
+    EnQueueHead(&Q, 6);
+    std::putchar('\n');
+    std::fputs("对8执行队尾插入操作：", stdout);
+    EnQueueTail(&Q, 8);
+    std::putchar('\n');
+    std::fputs("对9执行队尾插入操作：", stdout);
+    EnQueueTail(&Q, 9);
+    std::putchar('\n');
+
+    // The two removal lines end in a line end and a blank, so the line after
+    // each of them begins with a blank.
+    if (GetHead(&Q, &x) == 1) {
+        PrintValue("当前队头元素为：", x, "\n");
+    }
+    if (DeQueueHead(&Q, &x) == 1) {
+        PrintValue("执行一次队头出队操作，出队元素是：", x, "\n ");
+    }
+    if (GetHead(&Q, &x) == 1) {
+        PrintValue("当前队头元素为：", x, "\n");
+    }
+    if (GetTail(&Q, &x) == 1) {
+        PrintValue("当前队尾元素为：", x, "\n");
+    }
+    if (DeQueueTail(&Q, &x) == 1) {
+        PrintValue("执行一次队尾出队操作，出队元素是：", x, "\n ");
+    }
+    if (GetTail(&Q, &x) == 1) {
+        PrintValue("当前队尾元素为：", x, "\n");
+    }
+
+    // A failed read leaves x as it was, and that value is inserted. Each
+    // prompt is flushed so that it is seen before the program waits.
+    std::fputs("请输入在队头插入的元素：", stdout);
+    std::fflush(stdout);
+    ReadInt(stdin, &x);
+    EnQueueHead(&Q, x);
+    std::fputs("请输入在队尾插入的元素：", stdout);
+    std::fflush(stdout);
+    ReadInt(stdin, &x);
+    EnQueueTail(&Q, x);
+
+    std::puts(Empty(&Q) == 1 ? "队列为空" : "队列非空");
+
+    // Two characters are read and discarded before the program ends, so a
+    // console window stays open until the user presses Enter.
+    std::fflush(stdout);
+    std::getchar();
+    std::getchar();
+    return 0;
+}

@@ -1,0 +1,36 @@
+// searchdemo: shows a table of ten numbers, reads one and reports its 1-based
+// position in the table, found with a sentinel search.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/console_io.h"
+#include "search/seq_search.h"
+
+constexpr int32_t N = 10;
+
+int main()
+{
+    // Slot 0 is the sentinel slot; the data are in slots 1 to N.
+    int32_t r[N + 1] = {0, 22, 23, 5, 43, 67, 24, 9, 34, 12, 10};
+    int32_t x = 0;
+
+    for (int32_t i = 1; i <= N; ++i) {
+        WriteInt(stdout, r[i]);
+        std::putchar('\t');
+    }
+    std::putchar('\n');
+    std::fputs("请输入一个数:", stdout);
+    std::fflush(stdout);
+
+    // Input that holds no number is not searched for: it is simply not found.
+    const int32_t fun = ReadInt(stdin, &x) == 1 ? SeqSearch(r, N, x) : 0;
+    if (fun != 0) {
+        WriteInt(stdout, x);
+        std::fputs("在数组的下标是", stdout);
+        WriteInt(stdout, fun);
+        std::putchar('\n');
+    } else {
+        std::puts("没有找到");
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+// Runs a built demonstration program as a child process with pipes on its
+// standard input and output, as a user's terminal or a driving script would.
+#ifndef TESTS_DEMO_PROCESS_H
+#define TESTS_DEMO_PROCESS_H
+
+#include <sys/types.h>
+
+#include <string>
+
+class DemoProcess {
+public:
+    // Starts `program`, or `launcher program` when a launcher (such as
+    // Wine's loader) is given. started() tells whether that worked.
+    DemoProcess(const std::string& program, const std::string& launcher);
+    ~DemoProcess();
+    DemoProcess(const DemoProcess&) = delete;
+    DemoProcess& operator=(const DemoProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // True once Wait() has seen the child end.
+    bool ended() const { return ended_; }
+
+    // Writes `text` to the child's standard input, which stays open.
+    void Send(const std::string& text);
+    void CloseInput();
+
+    // Reads the child's output until it contains `text` or `seconds` pass;
+    // returns everything read so far.
+    std::string ReadUntil(const std::string& text, double seconds);
+    // Reads the child's output until it closes it or `seconds` pass.
+    std::string ReadToEnd(double seconds);
+
+    // Waits up to `seconds` for the child to end. Returns true, with its exit
+    // code in `*code` (or -1 when it did not exit normally), if it ended;
+    // returns false and leaves `*code` untouched if it is still running.
+    bool Wait(double seconds, int* code);
+
+private:
+    bool ReadSome(double seconds);
+
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int input_ = -1;
+    int output_ = -1;
+    std::string received_;
+    bool output_closed_ = false;
+};
+
+#endif

@@ -1,0 +1,233 @@
+// End-to-end runs of the built programs: exact output bytes, exit status, and
+// whether the program waits for more input.
+//
+// By default the programs built beside these tests are run. The environment
+// can point the same cases at other builds of them:
+//   DEQUEDEMO, SEARCHDEMO  paths of the programs to run
+//   DEMO_LAUNCHER          a command to run them with, such as Wine's loader
+//   DEMO_LINE_END=crlf     the programs end lines with "\r\n" (Windows)
+//   DEMO_TIMEOUT           seconds to allow for a run (default 10)
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/console_text.h"
+#include "tests/demo_process.h"
+
+namespace {
+
+std::string Setting(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+double Timeout()
+{
+    return std::atof(Setting("DEMO_TIMEOUT", "10").c_str());
+}
+
+// How long a program that should be waiting for input is watched to make
+// sure it does not end by itself.
+constexpr double kStillWaiting = 0.5;
+
+// `utf8` as the programs print it: in the console charset, with the
+// platform's line end.
+std::string Console(const std::string& utf8)
+{
+    std::string text = ToConsole(utf8);
+    if (Setting("DEMO_LINE_END", "lf") != "crlf") {
+        return text;
+    }
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+struct Outcome {
+    std::string output;
+    bool ended;
+    int code;
+};
+
+// Runs `program` with `input` and then closes its input.
+Outcome RunWithInput(const std::string& program, const std::string& input)
+{
+    DemoProcess demo(program, Setting("DEMO_LAUNCHER", ""));
+    Outcome run{"", false, -1};
+    if (!demo.started()) {
+        ADD_FAILURE() << "cannot start " << program;
+        return run;
+    }
+    demo.Send(input);
+    demo.CloseInput();
+    run.output = demo.ReadToEnd(Timeout());
+    run.ended = demo.Wait(Timeout(), &run.code);
+    return run;
+}
+
+// --- dequedemo ---------------------------------------------------------
+
+std::string Dequedemo()
+{
+    return Setting("DEQUEDEMO", DEQUEDEMO_PATH);
+}
+
+// The queue holds two elements when the user's two are inserted, so nothing
+// the user types changes what is printed.
+const std::string& DequeTranscript()
+{
+    static const std::string text = Console(
+        u8"对5执行队头插入操作：\n"
+        u8"对6执行队头插入操作：\n"
+        u8"对8执行队尾插入操作：\n"
+        u8"对9执行队尾插入操作：\n"
+        u8"当前队头元素为：6\n"
+        u8"执行一次队头出队操作，出队元素是：6\n"
+        u8" 当前队头元素为：5\n"
+        u8"当前队尾元素为：9\n"
+        u8"执行一次队尾出队操作，出队元素是：9\n"
+        u8" 当前队尾元素为：8\n"
+        u8"请输入在队头插入的元素：请输入在队尾插入的元素：队列非空\n");
+    return text;
+}
+
+class DequeInput : public testing::TestWithParam<const char*> {};
+
+TEST_P(DequeInput, PrintsTheScriptAndExitsZero)
+{
+    const Outcome run = RunWithInput(Dequedemo(), GetParam());
+    EXPECT_EQ(run.output, DequeTranscript());
+    ASSERT_TRUE(run.ended) << "still running after its input closed";
+    EXPECT_EQ(run.code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DequeInput,
+                         testing::Values("1\n2\n", "1\n2\n\n", "-7\n   -8\n", "  +3 -4x\n",
+                                         "abc", "abc\n", "", "5", "5 abc",
+                                         "99999999999999999999 -99999999999999999999\n",
+                                         "2147483647\n-2147483648\n", "\xC4\xE3\xBA\xC3\n"));
+
+TEST(Dequedemo, WaitsForOneMoreLineAfterTheSecondNumber)
+{
+    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    ASSERT_TRUE(demo.started());
+    demo.Send("1\n2\n");
+    EXPECT_EQ(demo.ReadUntil(DequeTranscript(), Timeout()), DequeTranscript());
+    int code = -1;
+    EXPECT_FALSE(demo.Wait(kStillWaiting, &code)) << "ended without waiting";
+    demo.Send("\n");
+    ASSERT_TRUE(demo.Wait(Timeout(), &code)) << "still waiting after a bare Enter";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Dequedemo, ShowsEachPromptBeforeWaitingForItsAnswer)
+{
+    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    ASSERT_TRUE(demo.started());
+    const std::string first_prompt = Console(u8"请输入在队头插入的元素：");
+    const std::string second_prompt = Console(u8"请输入在队尾插入的元素：");
+    std::string shown = demo.ReadUntil(first_prompt, Timeout());
+    EXPECT_NE(shown.find(first_prompt), std::string::npos);
+    demo.Send("1\n");
+    shown = demo.ReadUntil(second_prompt, Timeout());
+    EXPECT_NE(shown.find(second_prompt), std::string::npos);
+    demo.Send("2\n");
+    EXPECT_EQ(demo.ReadUntil(DequeTranscript(), Timeout()), DequeTranscript());
+    demo.Send("\n");
+    int code = -1;
+    ASSERT_TRUE(demo.Wait(Timeout(), &code));
+    EXPECT_EQ(code, 0);
+}
+
+// Input that leaves characters after the numbers feeds the two final
+// character reads, so the program ends although its input stays open.
+class DequeNoWait : public testing::TestWithParam<const char*> {};
+
+TEST_P(DequeNoWait, EndsWithoutMoreInput)
+{
+    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    ASSERT_TRUE(demo.started());
+    demo.Send(GetParam());
+    EXPECT_EQ(demo.ReadToEnd(Timeout()), DequeTranscript());
+    int code = -1;
+    ASSERT_TRUE(demo.Wait(Timeout(), &code)) << "waited for more input";
+    EXPECT_EQ(code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, DequeNoWait, testing::Values("abc", "1 2xy", "1\n2\n\n"));
+
+// --- searchdemo --------------------------------------------------------
+
+std::string Searchdemo()
+{
+    return Setting("SEARCHDEMO", SEARCHDEMO_PATH);
+}
+
+struct SearchCase {
+    const char* input;
+    const char* answer;  // the last line, UTF-8
+};
+
+void PrintTo(const SearchCase& c, std::ostream* out)
+{
+    *out << testing::PrintToString(c.input);
+}
+
+class SearchInput : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(SearchInput, PrintsTheTableAndTheAnswer)
+{
+    const Outcome run = RunWithInput(Searchdemo(), GetParam().input);
+    EXPECT_EQ(run.output, Console(std::string(u8"22\t23\t5\t43\t67\t24\t9\t34\t12\t10\t\n"
+                                              u8"请输入一个数:") +
+                                  GetParam().answer + "\n"));
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryTableValue, SearchInput,
+    testing::Values(SearchCase{"22\n", u8"22在数组的下标是1"}, SearchCase{"23\n", u8"23在数组的下标是2"},
+                    SearchCase{"5\n", u8"5在数组的下标是3"}, SearchCase{"43\n", u8"43在数组的下标是4"},
+                    SearchCase{"67\n", u8"67在数组的下标是5"}, SearchCase{"24\n", u8"24在数组的下标是6"},
+                    SearchCase{"9\n", u8"9在数组的下标是7"}, SearchCase{"34\n", u8"34在数组的下标是8"},
+                    SearchCase{"12\n", u8"12在数组的下标是9"}, SearchCase{"10\n", u8"10在数组的下标是10"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherInputs, SearchInput,
+    testing::Values(SearchCase{"0\n", u8"没有找到"}, SearchCase{"-5\n", u8"没有找到"},
+                    SearchCase{"11\n", u8"没有找到"}, SearchCase{"-22\n", u8"没有找到"},
+                    SearchCase{"   \t43\n", u8"43在数组的下标是4"},
+                    SearchCase{"\n\n10", u8"10在数组的下标是10"},
+                    SearchCase{"+9\n", u8"9在数组的下标是7"},
+                    SearchCase{"0043\n", u8"43在数组的下标是4"},
+                    SearchCase{"12abc\n", u8"12在数组的下标是9"},
+                    SearchCase{"34 22\n", u8"34在数组的下标是8"},
+                    SearchCase{"abc\n", u8"没有找到"}, SearchCase{"", u8"没有找到"},
+                    SearchCase{"-\n", u8"没有找到"}, SearchCase{"\xC4\xE3\n", u8"没有找到"},
+                    SearchCase{"4294967318\n", u8"没有找到"},
+                    SearchCase{"99999999999999999999\n", u8"没有找到"},
+                    SearchCase{"-99999999999999999999\n", u8"没有找到"}));
+
+TEST(Searchdemo, EndsWithoutWaitingForMoreInput)
+{
+    DemoProcess demo(Searchdemo(), Setting("DEMO_LAUNCHER", ""));
+    ASSERT_TRUE(demo.started());
+    const std::string prompt = Console(u8"请输入一个数:");
+    EXPECT_NE(demo.ReadUntil(prompt, Timeout()).find(prompt), std::string::npos)
+        << "the prompt is not shown before the read";
+    demo.Send("67\n");
+    int code = -1;
+    ASSERT_TRUE(demo.Wait(Timeout(), &code));
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace
