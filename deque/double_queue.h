@@ -24,16 +24,17 @@ struct DoubleQueue {
 };
 
 // The ring positions after and before `p`, which must be a ring position.
-// Written as a compare and wrap rather than a remainder: it is the hot step
-// of every operation and this form costs a fraction of a division.
+// They compare and wrap instead of taking a remainder, which would cost a
+// division on every step. The wrap comes once in DoubleQueueSize steps, and
+// saying so to the compiler lets the common step run straight through.
 constexpr int32_t RingNext(int32_t p)
 {
-    return p == DoubleQueueSize - 1 ? 0 : p + 1;
+    return __builtin_expect(p == DoubleQueueSize - 1, 0) ? 0 : p + 1;
 }
 
 constexpr int32_t RingPrev(int32_t p)
 {
-    return p == 0 ? DoubleQueueSize - 1 : p - 1;
+    return __builtin_expect(p == 0, 0) ? DoubleQueueSize - 1 : p - 1;
 }
 
 // Empties the queue, from any state, by resetting both positions to the slot

@@ -15,25 +15,19 @@ inline int32_t SeqSearch(int32_t* r, int32_t n, int32_t k)
 {
     int32_t i = n;
     r[0] = k;
-    // The plain scan is `while (r[i] != k) --i;`. It is unrolled here to
-    // compare four slots per turn, still one comparison per slot and in the
-    // same order. A turn starts with i >= 0 and only steps past its four slots
-    // when none of them matched, so none of them was slot 0 and the next turn
-    // starts at i >= 0 again.
-    for (;;) {
-        if (r[i] == k) {
-            return i;
+    // The plain scan is `while (r[i] != k) --i;`. Here each turn of the loop
+    // compares the eight slots i, i-1, ..., i-7 in that order, which the
+    // compiler turns into eight straight comparisons: still one per slot, and
+    // no test on i at all. A turn starts with i >= 0 and moves on only when
+    // none of its slots matched, so none of them was slot 0 and the next turn
+    // starts at i >= 0 again; no slot below 0 is ever read.
+    for (;; i -= 8) {
+#pragma GCC unroll 8
+        for (int32_t j = 0; j < 8; ++j) {
+            if (r[i - j] == k) {
+                return i - j;
+            }
         }
-        if (r[i - 1] == k) {
-            return i - 1;
-        }
-        if (r[i - 2] == k) {
-            return i - 2;
-        }
-        if (r[i - 3] == k) {
-            return i - 3;
-        }
-        i -= 4;
     }
 }
 

@@ -1,0 +1,144 @@
+// Compares the queue with std::deque on the same work, and the sentinel
+// search with the two usual ways of scanning a table backwards.
+// Run with bench/ratios.sh to see each pair as a ratio.
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "deque/double_queue.h"
+#include "search/seq_search.h"
+
+namespace {
+
+constexpr DataType kHeld = 50;  // elements in the queue while it is timed
+
+void DoubleQueue_TailInHeadOut(benchmark::State& state)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    for (DataType v = 0; v < kHeld; ++v) {
+        EnQueueTail(&Q, v);
+    }
+    DataType x = 0;
+    DataType v = 0;
+    for (auto _ : state) {
+        EnQueueTail(&Q, ++v);
+        DeQueueHead(&Q, &x);
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+void StdDeque_TailInHeadOut(benchmark::State& state)
+{
+    std::deque<DataType> q;
+    for (DataType v = 0; v < kHeld; ++v) {
+        q.push_back(v);
+    }
+    DataType v = 0;
+    for (auto _ : state) {
+        q.push_back(++v);
+        DataType x = q.front();
+        q.pop_front();
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+void DoubleQueue_HeadInTailOut(benchmark::State& state)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    for (DataType v = 0; v < kHeld; ++v) {
+        EnQueueHead(&Q, v);
+    }
+    DataType x = 0;
+    DataType v = 0;
+    for (auto _ : state) {
+        EnQueueHead(&Q, ++v);
+        DeQueueTail(&Q, &x);
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+void StdDeque_HeadInTailOut(benchmark::State& state)
+{
+    std::deque<DataType> q;
+    for (DataType v = 0; v < kHeld; ++v) {
+        q.push_front(v);
+    }
+    DataType v = 0;
+    for (auto _ : state) {
+        q.push_front(++v);
+        DataType x = q.back();
+        q.pop_back();
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+// A table of n data slots after the sentinel slot, holding 0..n-1.
+std::vector<int32_t> Table(int64_t n)
+{
+    std::vector<int32_t> r(static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        r[i] = static_cast<int32_t>(i - 1);
+    }
+    return r;
+}
+
+// A key that no table holds, hidden from the optimiser as a typed number
+// would be.
+int32_t AbsentKey()
+{
+    int32_t key = -1;
+    benchmark::DoNotOptimize(key);
+    return key;
+}
+
+void Search_Sentinel(benchmark::State& state)
+{
+    std::vector<int32_t> r = Table(state.range(0));
+    const auto n = static_cast<int32_t>(state.range(0));
+    const int32_t k = AbsentKey();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SeqSearch(r.data(), n, k));
+    }
+}
+
+void Search_BoundedLoop(benchmark::State& state)
+{
+    const std::vector<int32_t> r = Table(state.range(0));
+    const auto n = static_cast<int32_t>(state.range(0));
+    const int32_t k = AbsentKey();
+    for (auto _ : state) {
+        int32_t i = n;
+        while (i > 0 && r[i] != k) {
+            --i;
+        }
+        benchmark::DoNotOptimize(i);
+    }
+}
+
+void Search_StdFindReverse(benchmark::State& state)
+{
+    const std::vector<int32_t> r = Table(state.range(0));
+    const int32_t k = AbsentKey();
+    for (auto _ : state) {
+        const auto found = std::find(r.rbegin(), r.rend() - 1, k);
+        benchmark::DoNotOptimize(found == r.rend() - 1 ? 0 : r.rend() - 1 - found);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(DoubleQueue_TailInHeadOut);
+BENCHMARK(StdDeque_TailInHeadOut);
+BENCHMARK(DoubleQueue_HeadInTailOut);
+BENCHMARK(StdDeque_HeadInTailOut);
+BENCHMARK(Search_Sentinel)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(Search_StdFindReverse)->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(Search_BoundedLoop)->Arg(10)->Arg(1000)->Arg(100000);
+
+BENCHMARK_MAIN();
