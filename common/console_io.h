@@ -86,7 +86,7 @@ inline void WriteInt(std::FILE* out, int32_t v)
     char* const end = text + sizeof text;
     char* first = end;
     // The magnitude is taken in unsigned arithmetic, where -INT32_MIN fits.
-    uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    uint32_t magnitude = v < 0 ? 0U - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
     do {
         *--first = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;

@@ -23,18 +23,24 @@ struct DoubleQueue {
     int32_t rear;   // ring position of the tail element
 };
 
+// Returns `condition`, telling the compiler that it is rarely true so that
+// the common path runs straight through.
+constexpr bool Rarely(bool condition)
+{
+    return __builtin_expect(static_cast<long>(condition), 0L) != 0;
+}
+
 // The ring positions after and before `p`, which must be a ring position.
 // They compare and wrap instead of taking a remainder, which would cost a
-// division on every step. The wrap comes once in DoubleQueueSize steps, and
-// saying so to the compiler lets the common step run straight through.
+// division on every step; the wrap comes once in DoubleQueueSize steps.
 constexpr int32_t RingNext(int32_t p)
 {
-    return __builtin_expect(p == DoubleQueueSize - 1, 0) ? 0 : p + 1;
+    return Rarely(p == DoubleQueueSize - 1) ? 0 : p + 1;
 }
 
 constexpr int32_t RingPrev(int32_t p)
 {
-    return __builtin_expect(p == 0, 0) ? DoubleQueueSize - 1 : p - 1;
+    return Rarely(p == 0) ? DoubleQueueSize - 1 : p - 1;
 }
 
 // Empties the queue, from any state, by resetting both positions to the slot

@@ -7,7 +7,8 @@
 std::string ToConsole(const std::string& utf8)
 {
     iconv_t cd = iconv_open(CONSOLE_CHARSET, "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    // (iconv_t)-1 is iconv_open's documented way of saying it failed.
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         ADD_FAILURE() << "iconv cannot convert UTF-8 to " << CONSOLE_CHARSET;
         return {};
     }
@@ -31,8 +32,7 @@ std::string ToConsole(const std::string& utf8)
 // it cannot drift with it.
 TEST(ConsoleText, ConvertsToTheBuildCharset)
 {
-    const std::string expected = std::string(CONSOLE_CHARSET) == "GBK"
-                                     ? "\xD6\xD0\xA3\xBA" "5"
-                                     : "\xE4\xB8\xAD\xEF\xBC\x9A" "5";
-    EXPECT_EQ(ToConsole(u8"中：5"), expected);
+    const bool gbk = std::string(CONSOLE_CHARSET) == "GBK";
+    EXPECT_EQ(ToConsole(u8"中："), gbk ? "\xD6\xD0\xA3\xBA" : "\xE4\xB8\xAD\xEF\xBC\x9A");
+    EXPECT_EQ(ToConsole("-5\t\n"), "-5\t\n");
 }

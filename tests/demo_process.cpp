@@ -12,21 +12,20 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 Clock::time_point After(double seconds)
 {
-    return Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                              std::chrono::duration<double>(seconds));
+    return Clock::now() +
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 int MillisecondsUntil(Clock::time_point deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -53,15 +52,14 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, from_child[1], STDOUT_FILENO);
 
-    std::vector<std::string> words;
-    if (!launcher.empty()) {
-        words.push_back(launcher);
-    }
-    words.push_back(program);
+    // posix_spawnp takes the words as writable strings.
+    std::string launcher_word = launcher;
+    std::string program_word = program;
     std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
+    if (!launcher_word.empty()) {
+        argv.push_back(launcher_word.data());
     }
+    argv.push_back(program_word.data());
     argv.push_back(nullptr);
 
     pid_t pid = -1;

@@ -26,7 +26,7 @@ std::string Setting(const char* name, const char* fallback)
 
 double Timeout()
 {
-    return std::atof(Setting("DEMO_TIMEOUT", "10").c_str());
+    return std::strtod(Setting("DEMO_TIMEOUT", "10").c_str(), nullptr);
 }
 
 // How long a program that should be waiting for input is watched to make
@@ -110,8 +110,8 @@ TEST_P(DequeInput, PrintsTheScriptAndExitsZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DequeInput,
-                         testing::Values("1\n2\n", "1\n2\n\n", "-7\n   -8\n", "  +3 -4x\n",
-                                         "abc", "abc\n", "", "5", "5 abc",
+                         testing::Values("1\n2\n", "1\n2\n\n", "-7\n   -8\n", "  +3 -4x\n", "abc",
+                                         "abc\n", "", "5", "5 abc",
                                          "99999999999999999999 -99999999999999999999\n",
                                          "2147483647\n-2147483648\n", "\xC4\xE3\xBA\xC3\n"));
 
@@ -171,8 +171,10 @@ std::string Searchdemo()
     return Setting("SEARCHDEMO", SEARCHDEMO_PATH);
 }
 
+// cppcheck does not see members read through GetParam() in a TEST_P body.
 struct SearchCase {
     const char* input;
+    // cppcheck-suppress unusedStructMember
     const char* answer;  // the last line, UTF-8
 };
 
@@ -193,29 +195,31 @@ TEST_P(SearchInput, PrintsTheTableAndTheAnswer)
     EXPECT_EQ(run.code, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryTableValue, SearchInput,
-    testing::Values(SearchCase{"22\n", u8"22在数组的下标是1"}, SearchCase{"23\n", u8"23在数组的下标是2"},
-                    SearchCase{"5\n", u8"5在数组的下标是3"}, SearchCase{"43\n", u8"43在数组的下标是4"},
-                    SearchCase{"67\n", u8"67在数组的下标是5"}, SearchCase{"24\n", u8"24在数组的下标是6"},
-                    SearchCase{"9\n", u8"9在数组的下标是7"}, SearchCase{"34\n", u8"34在数组的下标是8"},
-                    SearchCase{"12\n", u8"12在数组的下标是9"}, SearchCase{"10\n", u8"10在数组的下标是10"}));
+INSTANTIATE_TEST_SUITE_P(EveryTableValue, SearchInput,
+                         testing::Values(SearchCase{"22\n", u8"22在数组的下标是1"},
+                                         SearchCase{"23\n", u8"23在数组的下标是2"},
+                                         SearchCase{"5\n", u8"5在数组的下标是3"},
+                                         SearchCase{"43\n", u8"43在数组的下标是4"},
+                                         SearchCase{"67\n", u8"67在数组的下标是5"},
+                                         SearchCase{"24\n", u8"24在数组的下标是6"},
+                                         SearchCase{"9\n", u8"9在数组的下标是7"},
+                                         SearchCase{"34\n", u8"34在数组的下标是8"},
+                                         SearchCase{"12\n", u8"12在数组的下标是9"},
+                                         SearchCase{"10\n", u8"10在数组的下标是10"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherInputs, SearchInput,
-    testing::Values(SearchCase{"0\n", u8"没有找到"}, SearchCase{"-5\n", u8"没有找到"},
-                    SearchCase{"11\n", u8"没有找到"}, SearchCase{"-22\n", u8"没有找到"},
-                    SearchCase{"   \t43\n", u8"43在数组的下标是4"},
-                    SearchCase{"\n\n10", u8"10在数组的下标是10"},
-                    SearchCase{"+9\n", u8"9在数组的下标是7"},
-                    SearchCase{"0043\n", u8"43在数组的下标是4"},
-                    SearchCase{"12abc\n", u8"12在数组的下标是9"},
-                    SearchCase{"34 22\n", u8"34在数组的下标是8"},
-                    SearchCase{"abc\n", u8"没有找到"}, SearchCase{"", u8"没有找到"},
-                    SearchCase{"-\n", u8"没有找到"}, SearchCase{"\xC4\xE3\n", u8"没有找到"},
-                    SearchCase{"4294967318\n", u8"没有找到"},
-                    SearchCase{"99999999999999999999\n", u8"没有找到"},
-                    SearchCase{"-99999999999999999999\n", u8"没有找到"}));
+    testing::Values(
+        SearchCase{"0\n", u8"没有找到"}, SearchCase{"-5\n", u8"没有找到"},
+        SearchCase{"11\n", u8"没有找到"}, SearchCase{"-22\n", u8"没有找到"},
+        SearchCase{"   \t43\n", u8"43在数组的下标是4"},
+        SearchCase{"\n\n10", u8"10在数组的下标是10"}, SearchCase{"+9\n", u8"9在数组的下标是7"},
+        SearchCase{"0043\n", u8"43在数组的下标是4"}, SearchCase{"12abc\n", u8"12在数组的下标是9"},
+        SearchCase{"34 22\n", u8"34在数组的下标是8"}, SearchCase{"abc\n", u8"没有找到"},
+        SearchCase{"", u8"没有找到"}, SearchCase{"-\n", u8"没有找到"},
+        SearchCase{"\xC4\xE3\n", u8"没有找到"}, SearchCase{"4294967318\n", u8"没有找到"},
+        SearchCase{"99999999999999999999\n", u8"没有找到"},
+        SearchCase{"-99999999999999999999\n", u8"没有找到"}));
 
 TEST(Searchdemo, EndsWithoutWaitingForMoreInput)
 {

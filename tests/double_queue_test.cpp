@@ -115,7 +115,9 @@ TEST(DoubleQueue, FirstInsertionsLandBesideSlotZero)
 // Fills a fresh queue with 1..99 from one end, then checks that the 100th
 // insertion is refused at either end with its own message and that a refusal
 // leaves every byte of the record as it was.
+// cppcheck does not see members read through GetParam() in a TEST_P body.
 struct FillCase {
+    // cppcheck-suppress unusedStructMember
     const char* name;
     int32_t (*insert)(DoubleQueue*, DataType);
     DataType head;
@@ -154,11 +156,12 @@ TEST_P(FullQueue, HoldsNinetyNineAndRefusesTheHundredth)
     EXPECT_EQ(x, c.tail);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothEnds, FullQueue,
-    testing::Values(FillCase{"AtTheTail", EnQueueTail, 1, 99, 99, 98},
-                    FillCase{"AtTheHead", EnQueueHead, 99, 1, 0, 99}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothEnds, FullQueue,
+                         testing::Values(FillCase{"AtTheTail", EnQueueTail, 1, 99, 99, 98},
+                                         FillCase{"AtTheHead", EnQueueHead, 99, 1, 0, 99}),
+                         [](const testing::TestParamInfo<FillCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(DoubleQueue, WrapsAroundAtTheTail)
 {
