@@ -16,64 +16,56 @@ namespace {
 
 constexpr DataType kHeld = 50;  // elements in the queue while it is timed
 
-void DoubleQueue_TailInHeadOut(benchmark::State& state)
+// Keeps kHeld elements in a DoubleQueue and times putting one in at one end
+// with `Insert` and taking one out at the other with `Remove`.
+template <int32_t (*Insert)(DoubleQueue*, DataType), int32_t (*Remove)(DoubleQueue*, DataType*)>
+void DoubleQueueThrough(benchmark::State& state)
 {
     DoubleQueue Q;
     InitQueue(&Q);
     for (DataType v = 0; v < kHeld; ++v) {
-        EnQueueTail(&Q, v);
+        Insert(&Q, v);
     }
     DataType x = 0;
     DataType v = 0;
     for (auto _ : state) {
-        EnQueueTail(&Q, ++v);
-        DeQueueHead(&Q, &x);
+        Insert(&Q, ++v);
+        Remove(&Q, &x);
         benchmark::DoNotOptimize(x);
     }
 }
 
-void StdDeque_TailInHeadOut(benchmark::State& state)
+// The same work on std::deque: in at the tail and out at the head when
+// `in_at_tail`, the other way round otherwise.
+template <bool in_at_tail>
+void StdDequeThrough(benchmark::State& state)
 {
     std::deque<DataType> q;
+    const auto insert = [&q](DataType v) {
+        if constexpr (in_at_tail) {
+            q.push_back(v);
+        } else {
+            q.push_front(v);
+        }
+    };
+    const auto remove = [&q] {
+        DataType x = 0;
+        if constexpr (in_at_tail) {
+            x = q.front();
+            q.pop_front();
+        } else {
+            x = q.back();
+            q.pop_back();
+        }
+        return x;
+    };
     for (DataType v = 0; v < kHeld; ++v) {
-        q.push_back(v);
+        insert(v);
     }
     DataType v = 0;
     for (auto _ : state) {
-        q.push_back(++v);
-        DataType x = q.front();
-        q.pop_front();
-        benchmark::DoNotOptimize(x);
-    }
-}
-
-void DoubleQueue_HeadInTailOut(benchmark::State& state)
-{
-    DoubleQueue Q;
-    InitQueue(&Q);
-    for (DataType v = 0; v < kHeld; ++v) {
-        EnQueueHead(&Q, v);
-    }
-    DataType x = 0;
-    DataType v = 0;
-    for (auto _ : state) {
-        EnQueueHead(&Q, ++v);
-        DeQueueTail(&Q, &x);
-        benchmark::DoNotOptimize(x);
-    }
-}
-
-void StdDeque_HeadInTailOut(benchmark::State& state)
-{
-    std::deque<DataType> q;
-    for (DataType v = 0; v < kHeld; ++v) {
-        q.push_front(v);
-    }
-    DataType v = 0;
-    for (auto _ : state) {
-        q.push_front(++v);
-        DataType x = q.back();
-        q.pop_back();
+        insert(++v);
+        DataType x = remove();
         benchmark::DoNotOptimize(x);
     }
 }
@@ -133,10 +125,10 @@ void Search_StdFindReverse(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(DoubleQueue_TailInHeadOut);
-BENCHMARK(StdDeque_TailInHeadOut);
-BENCHMARK(DoubleQueue_HeadInTailOut);
-BENCHMARK(StdDeque_HeadInTailOut);
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueTail, DeQueueHead)->Name("DoubleQueue_TailInHeadOut");
+BENCHMARK_TEMPLATE(StdDequeThrough, true)->Name("StdDeque_TailInHeadOut");
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueHead, DeQueueTail)->Name("DoubleQueue_HeadInTailOut");
+BENCHMARK_TEMPLATE(StdDequeThrough, false)->Name("StdDeque_HeadInTailOut");
 BENCHMARK(Search_Sentinel)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(Search_StdFindReverse)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(Search_BoundedLoop)->Arg(10)->Arg(1000)->Arg(100000);

@@ -77,6 +77,23 @@ ReadOutcome WithReadInt(const std::string& text, int count = 1)
     return ReadSeveral(text, count, [](std::FILE* f, int32_t* v) { return ReadInt(f, v); });
 }
 
+// Succeeds when `count` reads from `text` give the same result, the same
+// value (or leave it alone alike) and the same unread rest with ReadInt as
+// with fscanf.
+testing::AssertionResult ReadsAsScanfDoes(const std::string& text, int count)
+{
+    const ReadOutcome want = WithScanf(text, count);
+    const ReadOutcome got = WithReadInt(text, count);
+    if (got.result == want.result && got.value == want.value && got.rest == want.rest) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << testing::PrintToString(text) << " read " << count << " times: ReadInt gives "
+           << got.result << ", " << got.value << ", rest " << testing::PrintToString(got.rest)
+           << "; fscanf gives " << want.result << ", " << want.value << ", rest "
+           << testing::PrintToString(want.rest);
+}
+
 TEST(ReadInt, AgreesWithScanfOnHandPickedInputs)
 {
     const char* inputs[] = {
@@ -88,11 +105,7 @@ TEST(ReadInt, AgreesWithScanfOnHandPickedInputs)
     };
     for (const char* input : inputs) {
         for (int count = 1; count <= 3; ++count) {
-            const ReadOutcome want = WithScanf(input, count);
-            const ReadOutcome got = WithReadInt(input, count);
-            EXPECT_EQ(got.result, want.result) << '"' << input << "\" read " << count;
-            EXPECT_EQ(got.value, want.value) << '"' << input << "\" read " << count;
-            EXPECT_EQ(got.rest, want.rest) << '"' << input << "\" read " << count;
+            EXPECT_TRUE(ReadsAsScanfDoes(input, count));
         }
     }
 }
@@ -125,12 +138,7 @@ TEST(ReadInt, AgreesWithScanfOnGeneratedInputs)
                 text += pieces[piece(random) % 6];
             }
         }
-        const int count = 1 + round % 3;
-        const ReadOutcome want = WithScanf(text, count);
-        const ReadOutcome got = WithReadInt(text, count);
-        ASSERT_EQ(got.result, want.result) << '"' << text << "\" read " << count;
-        ASSERT_EQ(got.value, want.value) << '"' << text << "\" read " << count;
-        ASSERT_EQ(got.rest, want.rest) << '"' << text << "\" read " << count;
+        ASSERT_TRUE(ReadsAsScanfDoes(text, 1 + round % 3));
     }
 }
 
