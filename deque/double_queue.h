@@ -57,11 +57,17 @@ inline int32_t Empty(const DoubleQueue* Q)
     return Q->rear == Q->front ? 1 : 0;
 }
 
+// True when the queue holds DoubleQueueSize - 1 elements and takes no more.
+inline bool IsFull(const DoubleQueue* Q)
+{
+    return RingNext(Q->rear) == Q->front;
+}
+
 // Inserts `x` before the head and returns 1. On a full queue writes the line
 // "上溢错误，插入失败" to standard output, returns 0 and changes nothing.
 inline int32_t EnQueueHead(DoubleQueue* Q, DataType x)
 {
-    if (RingNext(Q->rear) == Q->front) {
+    if (IsFull(Q)) {
         std::puts("上溢错误，插入失败");
         return 0;
     }
@@ -74,7 +80,7 @@ inline int32_t EnQueueHead(DoubleQueue* Q, DataType x)
 // "下溢错误，插入失败" to standard output, returns 0 and changes nothing.
 inline int32_t EnQueueTail(DoubleQueue* Q, DataType x)
 {
-    if (RingNext(Q->rear) == Q->front) {
+    if (IsFull(Q)) {
         std::puts("下溢错误，插入失败");
         return 0;
     }
