@@ -25,6 +25,20 @@ const std::string& TailFullMessage()
     return text;
 }
 
+// The four ways of taking a value from the queue, in one shape. GetHead and
+// GetTail take a const queue, so they get a wrapper each.
+using Read = int32_t (*)(DoubleQueue*, DataType*);
+
+int32_t ReadHead(DoubleQueue* Q, DataType* ptr)
+{
+    return GetHead(Q, ptr);
+}
+
+int32_t ReadTail(DoubleQueue* Q, DataType* ptr)
+{
+    return GetTail(Q, ptr);
+}
+
 bool SameRecord(const DoubleQueue& a, const DoubleQueue& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -51,13 +65,7 @@ TEST(DoubleQueue, FreshQueueIsEmptyAndRefusesReadsSilently)
     EXPECT_EQ(Q.rear, 99);
     EXPECT_EQ(Empty(&Q), 1);
 
-    using Read = int32_t (*)(DoubleQueue*, DataType*);
-    const Read reads[] = {
-        [](DoubleQueue* q, DataType* p) { return GetHead(q, p); },
-        [](DoubleQueue* q, DataType* p) { return GetTail(q, p); },
-        DeQueueHead,
-        DeQueueTail,
-    };
+    const Read reads[] = {ReadHead, ReadTail, DeQueueHead, DeQueueTail};
     StdoutCapture out;
     for (Read read : reads) {
         const DoubleQueue before = Q;
@@ -81,19 +89,15 @@ TEST(DoubleQueue, DemonstrationScript)
     EXPECT_EQ(Empty(&Q), 0);
 
     struct Step {
-        int32_t (*op)(DoubleQueue*, DataType*);
+        Read read;
         DataType expected;
     };
     const Step steps[] = {
-        {[](DoubleQueue* q, DataType* p) { return GetHead(q, p); }, 6},
-        {DeQueueHead, 6},
-        {[](DoubleQueue* q, DataType* p) { return GetHead(q, p); }, 5},
-        {[](DoubleQueue* q, DataType* p) { return GetTail(q, p); }, 9},
-        {DeQueueTail, 9},
-        {[](DoubleQueue* q, DataType* p) { return GetTail(q, p); }, 8},
+        {ReadHead, 6}, {DeQueueHead, 6}, {ReadHead, 5},
+        {ReadTail, 9}, {DeQueueTail, 9}, {ReadTail, 8},
     };
     for (const Step& step : steps) {
-        ASSERT_EQ(step.op(&Q, &x), 1);
+        ASSERT_EQ(step.read(&Q, &x), 1);
         EXPECT_EQ(x, step.expected);
     }
     EXPECT_EQ(out.Take(), "");
