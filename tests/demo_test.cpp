@@ -24,6 +24,12 @@ std::string Setting(const char* name, const char* fallback)
     return value != nullptr && *value != '\0' ? value : fallback;
 }
 
+// The command the programs are run with, if any.
+std::string Launcher()
+{
+    return Setting("DEMO_LAUNCHER", "");
+}
+
 double Timeout()
 {
     return std::strtod(Setting("DEMO_TIMEOUT", "10").c_str(), nullptr);
@@ -60,7 +66,7 @@ struct Outcome {
 // Runs `program` with `input` and then closes its input.
 Outcome RunWithInput(const std::string& program, const std::string& input)
 {
-    DemoProcess demo(program, Setting("DEMO_LAUNCHER", ""));
+    DemoProcess demo(program, Launcher());
     Outcome run{"", false, -1};
     if (!demo.started()) {
         ADD_FAILURE() << "cannot start " << program;
@@ -117,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DequeInput,
 
 TEST(Dequedemo, WaitsForOneMoreLineAfterTheSecondNumber)
 {
-    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    DemoProcess demo(Dequedemo(), Launcher());
     ASSERT_TRUE(demo.started());
     demo.Send("1\n2\n");
     EXPECT_EQ(demo.ReadUntil(DequeTranscript(), Timeout()), DequeTranscript());
@@ -130,7 +136,7 @@ TEST(Dequedemo, WaitsForOneMoreLineAfterTheSecondNumber)
 
 TEST(Dequedemo, ShowsEachPromptBeforeWaitingForItsAnswer)
 {
-    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    DemoProcess demo(Dequedemo(), Launcher());
     ASSERT_TRUE(demo.started());
     const std::string first_prompt = Console(u8"请输入在队头插入的元素：");
     const std::string second_prompt = Console(u8"请输入在队尾插入的元素：");
@@ -153,7 +159,7 @@ class DequeNoWait : public testing::TestWithParam<const char*> {};
 
 TEST_P(DequeNoWait, EndsWithoutMoreInput)
 {
-    DemoProcess demo(Dequedemo(), Setting("DEMO_LAUNCHER", ""));
+    DemoProcess demo(Dequedemo(), Launcher());
     ASSERT_TRUE(demo.started());
     demo.Send(GetParam());
     EXPECT_EQ(demo.ReadToEnd(Timeout()), DequeTranscript());
@@ -223,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Searchdemo, EndsWithoutWaitingForMoreInput)
 {
-    DemoProcess demo(Searchdemo(), Setting("DEMO_LAUNCHER", ""));
+    DemoProcess demo(Searchdemo(), Launcher());
     ASSERT_TRUE(demo.started());
     const std::string prompt = Console(u8"请输入一个数:");
     EXPECT_NE(demo.ReadUntil(prompt, Timeout()).find(prompt), std::string::npos)
