@@ -1,8 +1,10 @@
-# The programs print Chinese text, written as UTF-8 in the sources. The
-# compiler turns every narrow string literal into the console's character set
-# (GBK by default, or UTF-8 for a UTF-8 terminal). A compiler that cannot do
-# that is refused here rather than allowed to build programs that print the
-# wrong bytes.
+# The programs print Chinese text, written as UTF-8 in the sources. For each
+# target that compiles that text, target_console_text() has the compiler turn
+# its narrow string literals into the console's character set (GBK by
+# default, or UTF-8 for a UTF-8 terminal). Nothing else is converted: paths
+# and the tests' own strings stay as they are. A compiler that cannot do the
+# conversion is refused here rather than allowed to build programs that print
+# the wrong bytes.
 include_guard(GLOBAL)
 include(CheckCXXSourceCompiles)
 
@@ -41,4 +43,10 @@ if(NOT CONSOLE_TEXT_AS_${_console_id})
     "for a copy that prints UTF-8.")
 endif()
 
-add_compile_options(${CONSOLE_CHARSET_FLAGS})
+# Compiles `target`'s narrow string literals into the console's character
+# set. __FILE__, which assertion macros print, is made relative to the source
+# folder, so that a checkout path the character set cannot hold still builds.
+function(target_console_text target)
+  target_compile_options(${target} PRIVATE ${CONSOLE_CHARSET_FLAGS}
+    -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+endfunction()

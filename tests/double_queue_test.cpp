@@ -70,11 +70,12 @@ TEST(DoubleQueue, FreshQueueIsEmptyAndRefusesReadsSilently)
     for (Read read : reads) {
         const DoubleQueue before = Q;
         DataType x = 4242;
-        EXPECT_EQ(read(&Q, &x), 0);
+        int32_t status = -1;
+        EXPECT_EQ(out.Run([&] { status = read(&Q, &x); }), "");
+        EXPECT_EQ(status, 0);
         EXPECT_EQ(x, 4242);
         EXPECT_TRUE(SameRecord(Q, before));
     }
-    EXPECT_EQ(out.Take(), "");
 }
 
 TEST(DoubleQueue, DemonstrationScript)
@@ -82,10 +83,13 @@ TEST(DoubleQueue, DemonstrationScript)
     DoubleQueue Q = FreshQueue();
     DataType x = 0;
     StdoutCapture out;
-    ASSERT_EQ(EnQueueHead(&Q, 5), 1);
-    ASSERT_EQ(EnQueueHead(&Q, 6), 1);
-    ASSERT_EQ(EnQueueTail(&Q, 8), 1);
-    ASSERT_EQ(EnQueueTail(&Q, 9), 1);
+    const std::string printed = out.Run([&] {
+        EnQueueHead(&Q, 5);
+        EnQueueHead(&Q, 6);
+        EnQueueTail(&Q, 8);
+        EnQueueTail(&Q, 9);
+    });
+    EXPECT_EQ(printed, "");
     EXPECT_EQ(Empty(&Q), 0);
 
     struct Step {
@@ -97,10 +101,11 @@ TEST(DoubleQueue, DemonstrationScript)
         {ReadTail, 9}, {DeQueueTail, 9}, {ReadTail, 8},
     };
     for (const Step& step : steps) {
-        ASSERT_EQ(step.read(&Q, &x), 1);
+        int32_t status = -1;
+        EXPECT_EQ(out.Run([&] { status = step.read(&Q, &x); }), "");
+        ASSERT_EQ(status, 1);
         EXPECT_EQ(x, step.expected);
     }
-    EXPECT_EQ(out.Take(), "");
 }
 
 TEST(DoubleQueue, FirstInsertionsLandBesideSlotZero)
@@ -138,19 +143,21 @@ TEST_P(FullQueue, HoldsNinetyNineAndRefusesTheHundredth)
     DoubleQueue Q = FreshQueue();
     StdoutCapture out;
     for (DataType v = 1; v <= 99; ++v) {
-        ASSERT_EQ(c.insert(&Q, v), 1) << "insertion " << v;
+        int32_t status = -1;
+        ASSERT_EQ(out.Run([&] { status = c.insert(&Q, v); }), "") << "insertion " << v;
+        ASSERT_EQ(status, 1) << "insertion " << v;
     }
-    EXPECT_EQ(out.Take(), "");
     EXPECT_EQ(Q.front, c.front);
     EXPECT_EQ(Q.rear, c.rear);
     EXPECT_EQ(Empty(&Q), 0);
 
     const DoubleQueue before = Q;
-    EXPECT_EQ(EnQueueTail(&Q, 100), 0);
-    EXPECT_EQ(out.Take(), TailFullMessage());
+    int32_t status = -1;
+    EXPECT_EQ(out.Run([&] { status = EnQueueTail(&Q, 100); }), TailFullMessage());
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(SameRecord(Q, before));
-    EXPECT_EQ(EnQueueHead(&Q, 100), 0);
-    EXPECT_EQ(out.Take(), HeadFullMessage());
+    EXPECT_EQ(out.Run([&] { status = EnQueueHead(&Q, 100); }), HeadFullMessage());
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(SameRecord(Q, before));
 
     DataType x = 0;
@@ -185,8 +192,9 @@ TEST(DoubleQueue, WrapsAroundAtTheTail)
     EXPECT_EQ(x, 2);
 
     StdoutCapture out;
-    EXPECT_EQ(EnQueueTail(&Q, 101), 0);
-    EXPECT_EQ(out.Take(), TailFullMessage());
+    int32_t status = -1;
+    EXPECT_EQ(out.Run([&] { status = EnQueueTail(&Q, 101); }), TailFullMessage());
+    EXPECT_EQ(status, 0);
 }
 
 TEST(DoubleQueue, TailStepsBackPastSlotZero)
@@ -235,17 +243,29 @@ TEST(DoubleQueue, InitQueueEmptiesWithoutClearingSlots)
 }
 
 // Long random mixes of every operation, checked step by step against
-// std::deque held to the same capacity.
+// std::deque held to the same capacity: status, delivered value and what the
+// operation printed. A failure names its seed and step.
 TEST(DoubleQueue, MatchesAReferenceDequeOnRandomOperations)
 {
+    enum Operation {
+        kInit,
+        kInsertHead,
+        kInsertTail,
+        kEmpty,
+        kGetHead,
+        kGetTail,
+        kRemoveHead,
+        kRemoveTail
+    };
+    const char* const names[] = {"InitQueue", "EnQueueHead", "EnQueueTail", "Empty",
+                                 "GetHead",   "GetTail",     "DeQueueHead", "DeQueueTail"};
     constexpr std::size_t capacity = DoubleQueueSize - 1;
+    StdoutCapture out;
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> percent(0, 99);
         DoubleQueue Q = FreshQueue();
         std::deque<DataType> model;
-        std::string expected_output;
-        StdoutCapture out;
         for (int step = 0; step < 20000; ++step) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step);
             // Phases that favour insertions and removals take turns, so the
@@ -255,61 +275,98 @@ TEST(DoubleQueue, MatchesAReferenceDequeOnRandomOperations)
             const int insertions = (step / 500) % 2 == 0 ? 60 : 25;
             const int roll = percent(random);
             const DataType value = static_cast<DataType>(random());
-            const bool has = !model.empty();
+            Operation operation = kInit;
+            if (roll == 0) {
+                operation = kInit;
+            } else if (roll < insertions) {
+                operation = roll % 2 == 0 ? kInsertHead : kInsertTail;
+            } else if (roll < insertions + 20) {
+                const Operation reads[] = {kEmpty, kGetHead, kGetTail};
+                operation = reads[roll % 3];
+            } else {
+                operation = roll % 2 == 0 ? kRemoveHead : kRemoveTail;
+            }
+
             const DataType untouched = 0x5eed;
             DataType x = untouched;
-            int32_t status = 0;
+            int32_t status = -1;
+            const std::string printed = out.Run([&] {
+                switch (operation) {
+                case kInit:
+                    InitQueue(&Q);
+                    break;
+                case kInsertHead:
+                    status = EnQueueHead(&Q, value);
+                    break;
+                case kInsertTail:
+                    status = EnQueueTail(&Q, value);
+                    break;
+                case kEmpty:
+                    status = Empty(&Q);
+                    break;
+                case kGetHead:
+                    status = GetHead(&Q, &x);
+                    break;
+                case kGetTail:
+                    status = GetTail(&Q, &x);
+                    break;
+                case kRemoveHead:
+                    status = DeQueueHead(&Q, &x);
+                    break;
+                case kRemoveTail:
+                    status = DeQueueTail(&Q, &x);
+                    break;
+                }
+            });
+
+            // What the model says the step should have given.
+            const bool has = !model.empty();
+            const bool fits = model.size() < capacity;
+            int32_t want_status = has ? 1 : 0;
             DataType want = untouched;
-            if (roll == 0) {
-                InitQueue(&Q);
+            std::string want_printed;
+            switch (operation) {
+            case kInit:
                 model.clear();
-                continue;
-            }
-            if (roll < insertions) {
-                const bool head = roll % 2 == 0;
-                const bool fits = model.size() < capacity;
-                status = head ? EnQueueHead(&Q, value) : EnQueueTail(&Q, value);
-                ASSERT_EQ(status, fits ? 1 : 0);
+                want_status = -1;
+                break;
+            case kInsertHead:
+            case kInsertTail:
+                want_status = fits ? 1 : 0;
                 if (!fits) {
-                    expected_output += head ? HeadFullMessage() : TailFullMessage();
-                } else if (head) {
+                    want_printed = operation == kInsertHead ? HeadFullMessage() : TailFullMessage();
+                } else if (operation == kInsertHead) {
                     model.push_front(value);
                 } else {
                     model.push_back(value);
                 }
-                continue;
-            }
-            if (roll < insertions + 20) {
-                switch (roll % 3) {
-                case 0:
-                    ASSERT_EQ(Empty(&Q), has ? 0 : 1);
-                    continue;
-                case 1:
-                    status = GetHead(&Q, &x);
-                    want = has ? model.front() : untouched;
-                    break;
-                default:
-                    status = GetTail(&Q, &x);
-                    want = has ? model.back() : untouched;
-                    break;
-                }
-            } else if (roll % 2 == 0) {
-                status = DeQueueHead(&Q, &x);
+                break;
+            case kEmpty:
+                want_status = has ? 0 : 1;
+                break;
+            case kGetHead:
+            case kRemoveHead:
                 if (has) {
                     want = model.front();
-                    model.pop_front();
+                    if (operation == kRemoveHead) {
+                        model.pop_front();
+                    }
                 }
-            } else {
-                status = DeQueueTail(&Q, &x);
+                break;
+            case kGetTail:
+            case kRemoveTail:
                 if (has) {
                     want = model.back();
-                    model.pop_back();
+                    if (operation == kRemoveTail) {
+                        model.pop_back();
+                    }
                 }
+                break;
             }
-            ASSERT_EQ(status, has ? 1 : 0);
-            ASSERT_EQ(x, want);
+            ASSERT_EQ(status, want_status) << names[operation];
+            ASSERT_EQ(x, want) << names[operation];
+            ASSERT_EQ(printed, want_printed) << names[operation];
         }
-        EXPECT_EQ(out.Take(), expected_output);
     }
 }
 

@@ -1,7 +1,13 @@
 // Captures what the code under test writes to standard output, at the level
 // of file descriptor 1, so that stdio's buffer and direct writes both land.
+//
+// Output is captured only while the code handed to Run() runs. Everything
+// else, the test framework's own output and a failed assertion's message
+// among it, goes to the real standard output as usual.
 #ifndef TESTS_STDOUT_CAPTURE_H
 #define TESTS_STDOUT_CAPTURE_H
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <string>
@@ -13,12 +19,23 @@ public:
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;
 
-    // Returns everything written since construction or the last Take().
-    std::string Take();
+    // Runs `code` with standard output sent to the capture and returns
+    // exactly what it wrote there.
+    template <typename Code>
+    std::string Run(Code code)
+    {
+        Begin();
+        code();
+        return End();
+    }
 
 private:
+    void Begin();
+    std::string End();
+
     std::FILE* file_;
-    int saved_fd_;
+    int saved_fd_ = -1;
+    off_t taken_ = 0;  // how much of the file earlier runs have returned
 };
 
 #endif
