@@ -6,6 +6,10 @@
 set -euo pipefail
 binary=${1:-build/bench/benchmarks}
 repetitions=${2:-10}
+if [[ ! -x $binary ]]; then
+    echo "bench/ratios.sh: no benchmark program at $binary; it is built when Google Benchmark is installed (apt-get install libbenchmark-dev)" >&2
+    exit 1
+fi
 "$binary" --benchmark_enable_random_interleaving=true \
   --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null |
