@@ -18,22 +18,15 @@ namespace {
 // consumed, white space first) fits in 32 bits.
 bool FitsIn32Bits(const std::string& token)
 {
-    std::size_t at = 0;
-    while (at < token.size() && IsScanSpace(static_cast<unsigned char>(token[at]))) {
-        ++at;
-    }
-    const bool negative = at < token.size() && token[at] == '-';
-    if (at < token.size() && (token[at] == '-' || token[at] == '+')) {
-        ++at;
-    }
-    while (at + 1 < token.size() && token[at] == '0') {
-        ++at;
-    }
-    if (token.size() - at > 10) {
+    // Past the white space, the sign and any leading zeros, a number that
+    // fits has at most ten digits, and strtoll then gives its exact value.
+    const std::size_t sign = token.find_first_not_of(" \t\n\v\f\r");
+    const std::size_t first_digit = token.find_first_not_of("+-0", sign);
+    if (first_digit != std::string::npos && token.size() - first_digit > 10) {
         return false;
     }
-    const int64_t magnitude = std::strtoll(token.c_str() + at, nullptr, 10);
-    return magnitude <= (negative ? int64_t{INT32_MAX} + 1 : int64_t{INT32_MAX});
+    const long long value = std::strtoll(token.c_str(), nullptr, 10);
+    return value >= INT32_MIN && value <= INT32_MAX;
 }
 
 [[noreturn]] void Disagree(const std::string& input, int read, const char* what)
