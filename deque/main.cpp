@@ -1,13 +1,20 @@
 // dequedemo: narrates a fixed script of insertions, reads and removals at both
 // ends of a DoubleQueue, then inserts two numbers typed by the user, one at
 // each end.
+//
+// Ends with status 0, also at the end of the input or on input that holds no
+// number; with status 1 and a line on standard error when standard input or
+// output fails.
 #include <cstdint>
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/stream_status.h"
 #include "deque/double_queue.h"
 
 namespace {
+
+constexpr const char* ProgramName = "dequedemo";
 
 // Prints `label`, then `value` in decimal, then `end`.
 void PrintValue(const char* label, DataType value, const char* end)
@@ -61,23 +68,39 @@ int main()
         PrintValue("当前队尾元素为：", x, "\n");
     }
 
-    // A failed read leaves x as it was, and that value is inserted. Each
-    // prompt is flushed so that it is seen before the program waits.
+    // A read that finds no number leaves x as it was, and that value is
+    // inserted. Each prompt is flushed so that it is seen before the program
+    // waits.
     std::fputs("请输入在队头插入的元素：", stdout);
-    std::fflush(stdout);
+    if (OutputFailed(ProgramName)) {
+        return ExitFailure;
+    }
     ReadInt(stdin, &x);
+    if (InputFailed(ProgramName)) {
+        return ExitFailure;
+    }
     EnQueueHead(&Q, x);
     std::fputs("请输入在队尾插入的元素：", stdout);
-    std::fflush(stdout);
+    if (OutputFailed(ProgramName)) {
+        return ExitFailure;
+    }
     ReadInt(stdin, &x);
+    if (InputFailed(ProgramName)) {
+        return ExitFailure;
+    }
     EnQueueTail(&Q, x);
 
     std::puts(Empty(&Q) == 1 ? "队列为空" : "队列非空");
 
     // Two characters are read and discarded before the program ends, so a
     // console window stays open until the user presses Enter.
-    std::fflush(stdout);
+    if (OutputFailed(ProgramName)) {
+        return ExitFailure;
+    }
     std::getchar();
     std::getchar();
-    return 0;
+    if (InputFailed(ProgramName)) {
+        return ExitFailure;
+    }
+    return FinishOutput(ProgramName);
 }

@@ -1,12 +1,18 @@
 // searchdemo: shows a table of ten numbers, reads one and reports its 1-based
 // position in the table, found with a sentinel search.
+//
+// Ends with status 0, also at the end of the input or on input that holds no
+// number; with status 1 and a line on standard error when standard input or
+// output fails.
 #include <cstdint>
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/stream_status.h"
 #include "search/seq_search.h"
 
 constexpr int32_t N = 10;
+constexpr const char* ProgramName = "searchdemo";
 
 int main()
 {
@@ -20,10 +26,16 @@ int main()
     }
     std::putchar('\n');
     std::fputs("请输入一个数:", stdout);
-    std::fflush(stdout);
+    if (OutputFailed(ProgramName)) {
+        return ExitFailure;
+    }
 
     // Input that holds no number is not searched for: it is simply not found.
-    const int32_t fun = ReadInt(stdin, &x) == 1 ? SeqSearch(r, N, x) : 0;
+    const bool read = ReadInt(stdin, &x) == 1;
+    if (InputFailed(ProgramName)) {
+        return ExitFailure;
+    }
+    const int32_t fun = read ? SeqSearch(r, N, x) : 0;
     if (fun != 0) {
         WriteInt(stdout, x);
         std::fputs("在数组的下标是", stdout);
@@ -32,5 +44,5 @@ int main()
     } else {
         std::puts("没有找到");
     }
-    return 0;
+    return FinishOutput(ProgramName);
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -31,7 +32,8 @@ int MillisecondsUntil(Clock::time_point deadline)
 
 }  // namespace
 
-DemoProcess::DemoProcess(const std::string& program, const std::string& launcher)
+DemoProcess::DemoProcess(const std::string& program, const std::string& launcher, OutputTo output,
+                         const std::string& input_path)
 {
     // A child that has already ended must not kill the test with SIGPIPE
     // when input is sent to it.
@@ -47,10 +49,32 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
         close(to_child[1]);
         return;
     }
+    std::FILE* errors = std::tmpfile();
+    if (errors != nullptr) {
+        errors_ = fcntl(fileno(errors), F_DUPFD_CLOEXEC, 0);
+        std::fclose(errors);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], STDOUT_FILENO);
+    if (input_path.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input_path.c_str(), O_RDONLY, 0);
+    }
+    switch (output) {
+    case OutputTo::kPipe:
+        posix_spawn_file_actions_adddup2(&actions, from_child[1], STDOUT_FILENO);
+        break;
+    case OutputTo::kFull:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case OutputTo::kClosed:
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        break;
+    }
+    if (errors_ >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
+    }
 
     // posix_spawnp takes the words as writable strings.
     std::string launcher_word = launcher;
@@ -78,6 +102,9 @@ DemoProcess::~DemoProcess()
     CloseInput();
     if (output_ >= 0) {
         close(output_);
+    }
+    if (errors_ >= 0) {
+        close(errors_);
     }
     int code = 0;
     if (pid_ > 0 && !ended_ && !Wait(0, &code)) {
@@ -163,4 +190,17 @@ bool DemoProcess::Wait(double seconds, int* code)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+std::string DemoProcess::Errors() const
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    off_t at = 0;
+    while (errors_ >= 0 && (n = pread(errors_, buffer, sizeof buffer, at)) > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+        at += n;
+    }
+    return text;
 }

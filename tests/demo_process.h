@@ -1,5 +1,6 @@
-// Runs a built demonstration program as a child process with pipes on its
-// standard input and output, as a user's terminal or a driving script would.
+// Runs a built program as a child process with pipes on its standard input
+// and output, as a user's terminal or a driving script would. What it writes
+// to standard error is kept apart and can be read once it has ended.
 #ifndef TESTS_DEMO_PROCESS_H
 #define TESTS_DEMO_PROCESS_H
 
@@ -7,11 +8,21 @@
 
 #include <string>
 
+// Where the child's standard output goes.
+enum class OutputTo {
+    kPipe,    // a pipe the test reads
+    kFull,    // /dev/full, where every write fails
+    kClosed,  // nowhere: the descriptor is closed
+};
+
 class DemoProcess {
 public:
     // Starts `program`, or `launcher program` when a launcher (such as
-    // Wine's loader) is given. started() tells whether that worked.
-    DemoProcess(const std::string& program, const std::string& launcher);
+    // Wine's loader) is given, with its output sent to `output`, and its
+    // input read from the file `input_path` when one is given (else from a
+    // pipe Send() writes to). started() tells whether that worked.
+    DemoProcess(const std::string& program, const std::string& launcher,
+                OutputTo output = OutputTo::kPipe, const std::string& input_path = "");
     ~DemoProcess();
     DemoProcess(const DemoProcess&) = delete;
     DemoProcess& operator=(const DemoProcess&) = delete;
@@ -35,6 +46,9 @@ public:
     // returns false and leaves `*code` untouched if it is still running.
     bool Wait(double seconds, int* code);
 
+    // Everything the child has written to its standard error so far.
+    std::string Errors() const;
+
 private:
     bool ReadSome(double seconds);
 
@@ -42,6 +56,7 @@ private:
     bool ended_ = false;
     int input_ = -1;
     int output_ = -1;
+    int errors_ = -1;  // a temporary file that holds the child's standard error
     std::string received_;
     bool output_closed_ = false;
 };

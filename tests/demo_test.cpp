@@ -59,15 +59,18 @@ std::string Console(const std::string& utf8)
 
 struct Outcome {
     std::string output;
+    std::string errors;  // what it wrote to standard error
     bool ended;
     int code;
 };
 
-// Runs `program` with `input` and then closes its input.
-Outcome RunWithInput(const std::string& program, const std::string& input)
+// Runs `program` with `input` and then closes its input; its output goes to
+// `output`, and its input comes from `input_path` instead when one is given.
+Outcome RunWithInput(const std::string& program, const std::string& input,
+                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "")
 {
-    DemoProcess demo(program, Launcher());
-    Outcome run{"", false, -1};
+    DemoProcess demo(program, Launcher(), output, input_path);
+    Outcome run{"", "", false, -1};
     if (!demo.started()) {
         ADD_FAILURE() << "cannot start " << program;
         return run;
@@ -76,6 +79,7 @@ Outcome RunWithInput(const std::string& program, const std::string& input)
     demo.CloseInput();
     run.output = demo.ReadToEnd(Timeout());
     run.ended = demo.Wait(Timeout(), &run.code);
+    run.errors = demo.Errors();
     return run;
 }
 
@@ -113,6 +117,7 @@ TEST_P(DequeInput, PrintsTheScriptAndExitsZero)
     EXPECT_EQ(run.output, DequeTranscript());
     ASSERT_TRUE(run.ended) << "still running after its input closed";
     EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DequeInput,
@@ -199,6 +204,7 @@ TEST_P(SearchInput, PrintsTheTableAndTheAnswer)
                                   GetParam().answer + "\n"));
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTableValue, SearchInput,
@@ -239,5 +245,76 @@ TEST(Searchdemo, EndsWithoutWaitingForMoreInput)
     ASSERT_TRUE(demo.Wait(Timeout(), &code));
     EXPECT_EQ(code, 0);
 }
+
+// --- failures of standard input and output ---------------------------
+
+// cppcheck does not see members read through GetParam() in a TEST_P body.
+struct FailureCase {
+    const char* name;
+    std::string (*program)();
+    OutputTo output;
+    const char* input_path;  // standard input, when not the usual pipe
+    // cppcheck-suppress unusedStructMember
+    const char* printed;  // standard output before the failure, UTF-8
+    // cppcheck-suppress unusedStructMember
+    const char* error;  // the line on standard error, UTF-8
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StreamFailure : public testing::TestWithParam<FailureCase> {};
+
+// A failed read or write is reported on standard error, names the program
+// and its cause, and ends the run with status 1 at once; what was printed
+// before it stays as it was.
+TEST_P(StreamFailure, IsReportedWithStatusOne)
+{
+    if (!Launcher().empty()) {
+        GTEST_SKIP() << "the C library's error texts differ under a launcher";
+    }
+    const FailureCase& c = GetParam();
+    const Outcome run = RunWithInput(c.program(), "1\n2\n\n", c.output,
+                                     c.input_path == nullptr ? "" : c.input_path);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.errors, ToConsole(c.error));
+    EXPECT_EQ(run.output, ToConsole(c.printed));
+}
+
+constexpr const char* kDequeUpToFirstPrompt =
+    u8"对5执行队头插入操作：\n"
+    u8"对6执行队头插入操作：\n"
+    u8"对8执行队尾插入操作：\n"
+    u8"对9执行队尾插入操作：\n"
+    u8"当前队头元素为：6\n"
+    u8"执行一次队头出队操作，出队元素是：6\n"
+    u8" 当前队头元素为：5\n"
+    u8"当前队尾元素为：9\n"
+    u8"执行一次队尾出队操作，出队元素是：9\n"
+    u8" 当前队尾元素为：8\n"
+    u8"请输入在队头插入的元素：";
+
+constexpr const char* kSearchUpToPrompt = u8"22\t23\t5\t43\t67\t24\t9\t34\t12\t10\t\n请输入一个数:";
+
+INSTANTIATE_TEST_SUITE_P(
+    BothDemos, StreamFailure,
+    testing::Values(FailureCase{"DequedemoFullOutput", Dequedemo, OutputTo::kFull, nullptr, "",
+                                u8"dequedemo: 无法写入标准输出: No space left on device\n"},
+                    FailureCase{"DequedemoClosedOutput", Dequedemo, OutputTo::kClosed, nullptr, "",
+                                u8"dequedemo: 无法写入标准输出: Bad file descriptor\n"},
+                    FailureCase{"DequedemoDirectoryInput", Dequedemo, OutputTo::kPipe, "/",
+                                kDequeUpToFirstPrompt,
+                                u8"dequedemo: 无法读取标准输入: Is a directory\n"},
+                    FailureCase{"SearchdemoFullOutput", Searchdemo, OutputTo::kFull, nullptr, "",
+                                u8"searchdemo: 无法写入标准输出: No space left on device\n"},
+                    FailureCase{"SearchdemoClosedOutput", Searchdemo, OutputTo::kClosed, nullptr,
+                                "", u8"searchdemo: 无法写入标准输出: Bad file descriptor\n"},
+                    FailureCase{"SearchdemoDirectoryInput", Searchdemo, OutputTo::kPipe, "/",
+                                kSearchUpToPrompt,
+                                u8"searchdemo: 无法读取标准输入: Is a directory\n"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
