@@ -1,9 +1,10 @@
-// Decimal integers in and out of stdio streams, shared by both programs.
+// Decimal integers in and out of stdio streams, shared by all the programs.
 //
 // ReadInt reads the way scanf("%d") does, with a defined result for numbers
-// that do not fit in 32 bits. WriteInt writes what printf("%d") would: the
-// programs print a handful of numbers, and printf's format parsing would
-// cost more than all the rest of their own work.
+// that do not fit in 32 bits, from a stream or from a line already read.
+// WriteInt writes what printf("%d") would: the programs print a handful of
+// numbers, and printf's format parsing would cost more than all the rest of
+// their own work.
 #ifndef COMMON_CONSOLE_IO_H
 #define COMMON_CONSOLE_IO_H
 
@@ -21,7 +22,37 @@ constexpr bool IsDecimalDigit(int c)
     return c >= '0' && c <= '9';
 }
 
-// Reads one integer from `in` with the behaviour of fscanf(in, "%d", x):
+// Text in memory, read from the front: a line a program has already read.
+struct TextCursor {
+    const char* at;   // the next character
+    const char* end;  // one past the last character
+};
+
+// The character sources ReadInt reads from: NextChar gives the next character
+// as an unsigned char, or EOF; PutBack returns the character NextChar last
+// gave, which must not be EOF.
+inline int NextChar(std::FILE* in)
+{
+    return std::getc(in);
+}
+
+inline void PutBack(std::FILE* in, int c)
+{
+    std::ungetc(c, in);
+}
+
+inline int NextChar(TextCursor* in)
+{
+    return in->at == in->end ? EOF : static_cast<unsigned char>(*in->at++);
+}
+
+inline void PutBack(TextCursor* in, int /*c*/)
+{
+    --in->at;
+}
+
+// Reads one integer from `in`, a stream or a TextCursor, with the behaviour
+// of fscanf(in, "%d", x):
 // skips white space, accepts an optional '+' or '-', then takes every decimal
 // digit that follows. The first character that does not fit is left unread;
 // a sign that no digit follows is consumed, as the C library does.
@@ -32,11 +63,12 @@ constexpr bool IsDecimalDigit(int c)
 // Returns 1 and stores the value at `x` when a number was read. Returns 0
 // when the input holds something other than a number, and EOF when the input
 // ends before anything but white space. On 0 or EOF `x` is left untouched.
-inline int32_t ReadInt(std::FILE* in, int32_t* x)
+template <typename Source>
+int32_t ReadInt(Source in, int32_t* x)
 {
-    int c = std::getc(in);
+    int c = NextChar(in);
     while (IsScanSpace(c)) {
-        c = std::getc(in);
+        c = NextChar(in);
     }
     if (c == EOF) {
         return EOF;
@@ -44,11 +76,11 @@ inline int32_t ReadInt(std::FILE* in, int32_t* x)
 
     const bool negative = c == '-';
     if (c == '-' || c == '+') {
-        c = std::getc(in);
+        c = NextChar(in);
     }
     if (!IsDecimalDigit(c)) {
         if (c != EOF) {
-            std::ungetc(c, in);
+            PutBack(in, c);
         }
         return 0;
     }
@@ -61,10 +93,10 @@ inline int32_t ReadInt(std::FILE* in, int32_t* x)
         if (magnitude <= limit) {
             magnitude = magnitude * 10 + (c - '0');
         }
-        c = std::getc(in);
+        c = NextChar(in);
     } while (IsDecimalDigit(c));
     if (c != EOF) {
-        std::ungetc(c, in);
+        PutBack(in, c);
     }
 
     const int64_t value = negative ? -magnitude : magnitude;
@@ -76,6 +108,18 @@ inline int32_t ReadInt(std::FILE* in, int32_t* x)
         *x = static_cast<int32_t>(value);
     }
     return 1;
+}
+
+// Returns how many characters WriteInt writes for `v`.
+constexpr int32_t DecimalLength(int32_t v)
+{
+    int32_t length = v < 0 ? 2 : 1;
+    uint32_t magnitude = v < 0 ? 0U - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++length;
+    }
+    return length;
 }
 
 // Writes `v` to `out` in decimal, with a '-' when it is negative and no
@@ -95,6 +139,23 @@ inline void WriteInt(std::FILE* out, int32_t v)
         *--first = '-';
     }
     std::fwrite(first, 1, static_cast<std::size_t>(end - first), out);
+}
+
+// Writes `v` to `out` right-aligned in `width` columns, as printf("%*d").
+inline void WriteIntAligned(std::FILE* out, int32_t v, int32_t width)
+{
+    for (int32_t pad = width - DecimalLength(v); pad > 0; --pad) {
+        std::putc(' ', out);
+    }
+    WriteInt(out, v);
+}
+
+// Writes `label`, then `value` as WriteInt does, then `end` to standard output.
+inline void PrintValue(const char* label, int32_t value, const char* end)
+{
+    std::fputs(label, stdout);
+    WriteInt(stdout, value);
+    std::fputs(end, stdout);
 }
 
 #endif

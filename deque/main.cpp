@@ -11,20 +11,9 @@
 #include "common/console_io.h"
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
-
-namespace {
+#include "deque/queue_texts.h"
 
 constexpr const char* ProgramName = "dequedemo";
-
-// Prints `label`, then `value` in decimal, then `end`.
-void PrintValue(const char* label, DataType value, const char* end)
-{
-    std::fputs(label, stdout);
-    WriteInt(stdout, value);
-    std::fputs(end, stdout);
-}
-
-}  // namespace
 
 int main()
 {
@@ -50,22 +39,22 @@ int main()
     // The two removal lines end in a line end and a blank, so the line after
     // each of them begins with a blank.
     if (GetHead(&Q, &x) == 1) {
-        PrintValue("当前队头元素为：", x, "\n");
+        PrintValue(HeadValueText, x, "\n");
     }
     if (DeQueueHead(&Q, &x) == 1) {
-        PrintValue("执行一次队头出队操作，出队元素是：", x, "\n ");
+        PrintValue(HeadRemovedText, x, "\n ");
     }
     if (GetHead(&Q, &x) == 1) {
-        PrintValue("当前队头元素为：", x, "\n");
+        PrintValue(HeadValueText, x, "\n");
     }
     if (GetTail(&Q, &x) == 1) {
-        PrintValue("当前队尾元素为：", x, "\n");
+        PrintValue(TailValueText, x, "\n");
     }
     if (DeQueueTail(&Q, &x) == 1) {
-        PrintValue("执行一次队尾出队操作，出队元素是：", x, "\n ");
+        PrintValue(TailRemovedText, x, "\n ");
     }
     if (GetTail(&Q, &x) == 1) {
-        PrintValue("当前队尾元素为：", x, "\n");
+        PrintValue(TailValueText, x, "\n");
     }
 
     // A read that finds no number leaves x as it was, and that value is
@@ -90,7 +79,7 @@ int main()
     }
     EnQueueTail(&Q, x);
 
-    std::puts(Empty(&Q) == 1 ? "队列为空" : "队列非空");
+    std::puts(Empty(&Q) == 1 ? EmptyText : NotEmptyText);
 
     // Two characters are read and discarded before the program ends, so a
     // console window stays open until the user presses Enter.

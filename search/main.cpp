@@ -9,15 +9,18 @@
 
 #include "common/console_io.h"
 #include "common/stream_status.h"
+#include "search/demo_table.h"
 #include "search/seq_search.h"
 
-constexpr int32_t N = 10;
 constexpr const char* ProgramName = "searchdemo";
 
 int main()
 {
-    // Slot 0 is the sentinel slot; the data are in slots 1 to N.
-    int32_t r[N + 1] = {0, 22, 23, 5, 43, 67, 24, 9, 34, 12, 10};
+    // Slot 0 is the sentinel slot, starting at 0; the data are in slots 1 to N.
+    int32_t r[N + 1] = {0};
+    for (int32_t i = 1; i <= N; ++i) {
+        r[i] = DemoTable[i - 1];
+    }
     int32_t x = 0;
 
     for (int32_t i = 1; i <= N; ++i) {

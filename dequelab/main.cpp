@@ -1,0 +1,290 @@
+// dequelab: lets a learner drive a DoubleQueue by hand, one command a line,
+// and shows the ring after every operation: which of its slots hold elements,
+// where front and rear are, and the elements from head to tail.
+//
+// Reads commands until `q` or the end of the input and ends with status 0;
+// with status 1 and a line on standard error when standard input or output
+// fails. A line it cannot understand gets a one-line message and changes
+// nothing.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+
+#include "common/console_io.h"
+#include "common/index_list.h"
+#include "common/line_input.h"
+#include "common/stream_status.h"
+#include "deque/double_queue.h"
+#include "deque/queue_texts.h"
+
+namespace {
+
+constexpr const char* ProgramName = "dequelab";
+
+constexpr const char* HelpText =
+    "dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。\n"
+    "每行一条命令，不分大小写：\n"
+    "  EnQueueHead N  或 hi N     在队头插入整数 N\n"
+    "  EnQueueTail N  或 ti N     在队尾插入整数 N\n"
+    "  DeQueueHead    或 ho       队头出队\n"
+    "  DeQueueTail    或 to       队尾出队\n"
+    "  GetHead        或 h        读取队头元素\n"
+    "  GetTail        或 t        读取队尾元素\n"
+    "  Empty          或 e        判断队列是否为空\n"
+    "  InitQueue      或 init     把队列置为空\n"
+    "  fill K                     在队尾依次插入 1, 2, ..., K，队列满时停止\n"
+    "  help           或 ?        显示这段帮助\n"
+    "  q                          退出\n";
+
+enum class Command {
+    kEnQueueHead,
+    kEnQueueTail,
+    kDeQueueHead,
+    kDeQueueTail,
+    kGetHead,
+    kGetTail,
+    kEmpty,
+    kInitQueue,
+    kFill,
+    kHelp,
+    kQuit,
+};
+
+struct CommandSpec {
+    Command command;
+    const char* name;        // the operation's own name
+    const char* short_name;  // its short form
+    bool takes_number;
+    const char* usage;  // the line shown when the command is used wrongly
+};
+
+constexpr CommandSpec Commands[] = {
+    {Command::kEnQueueHead, "EnQueueHead", "hi", true, "用法：EnQueueHead N 或 hi N，N 是一个整数"},
+    {Command::kEnQueueTail, "EnQueueTail", "ti", true, "用法：EnQueueTail N 或 ti N，N 是一个整数"},
+    {Command::kDeQueueHead, "DeQueueHead", "ho", false, "用法：DeQueueHead 或 ho，不带参数"},
+    {Command::kDeQueueTail, "DeQueueTail", "to", false, "用法：DeQueueTail 或 to，不带参数"},
+    {Command::kGetHead, "GetHead", "h", false, "用法：GetHead 或 h，不带参数"},
+    {Command::kGetTail, "GetTail", "t", false, "用法：GetTail 或 t，不带参数"},
+    {Command::kEmpty, "Empty", "e", false, "用法：Empty 或 e，不带参数"},
+    {Command::kInitQueue, "InitQueue", "init", false, "用法：InitQueue 或 init，不带参数"},
+    {Command::kFill, "fill", "fill", true, "用法：fill K，K 是一个正整数"},
+    {Command::kHelp, "help", "?", false, "用法：help 或 ?，不带参数"},
+    {Command::kQuit, "q", "q", false, "用法：q，不带参数"},
+};
+
+// Returns the command `word` names, or nullptr when it names none.
+const CommandSpec* FindCommand(TextCursor word)
+{
+    const CommandSpec* const found =
+        std::find_if(std::begin(Commands), std::end(Commands), [word](const CommandSpec& spec) {
+            return IsWord(word, spec.name) || IsWord(word, spec.short_name);
+        });
+    return found == std::end(Commands) ? nullptr : found;
+}
+
+// How many elements `Q` holds: the slots after front up to rear.
+int32_t Count(const DoubleQueue* Q)
+{
+    return (Q->rear - Q->front + DoubleQueueSize) % DoubleQueueSize;
+}
+
+// True when slot `i` holds one of the queue's elements.
+bool Holds(const DoubleQueue* Q, int32_t i)
+{
+    const int32_t after_front = (i - Q->front + DoubleQueueSize) % DoubleQueueSize;
+    return after_front >= 1 && after_front <= Count(Q);
+}
+
+constexpr int32_t SlotsPerRow = 25;
+constexpr int32_t CellWidth = 3;
+
+// Draws the ring, SlotsPerRow slots a row: a line of slot numbers over a line
+// of marks. Then lists the elements from head to tail with their slots, and
+// ends with the line "front=F rear=R count=N".
+void DrawRing(const DoubleQueue* Q)
+{
+    std::puts("槽位（# 有元素，. 空闲，F 是 front（总是空闲），R 是 rear（队尾元素））：");
+    for (int32_t first = 0; first < DoubleQueueSize; first += SlotsPerRow) {
+        for (int32_t i = first; i < first + SlotsPerRow; ++i) {
+            WriteIntAligned(stdout, i, CellWidth);
+        }
+        std::putchar('\n');
+        for (int32_t i = first; i < first + SlotsPerRow; ++i) {
+            const char* mark = "  .";
+            if (i == Q->front && i == Q->rear) {
+                mark = " FR";
+            } else if (i == Q->front) {
+                mark = "  F";
+            } else if (i == Q->rear) {
+                mark = "  R";
+            } else if (Holds(Q, i)) {
+                mark = "  #";
+            }
+            std::fputs(mark, stdout);
+        }
+        std::putchar('\n');
+    }
+
+    if (Empty(Q) == 1) {
+        std::puts("队头到队尾（槽位:元素）：无");
+    } else {
+        std::puts("队头到队尾（槽位:元素）：");
+        IndexList list = StartIndexList(stdout);
+        for (int32_t i = RingNext(Q->front);; i = RingNext(i)) {
+            WriteIndexItem(&list, i, Q->data[i]);
+            if (i == Q->rear) {
+                break;
+            }
+        }
+        EndIndexList(&list);
+    }
+
+    PrintValue("front=", Q->front, " ");
+    PrintValue("rear=", Q->rear, " ");
+    PrintValue("count=", Count(Q), "\n");
+}
+
+// Inserts `x` at the head or the tail, narrating it as dequedemo does; a
+// refused insertion's own message ends the line.
+void Insert(DoubleQueue* Q, bool at_head, DataType x)
+{
+    PrintValue("对", x, at_head ? HeadInsertText : TailInsertText);
+    if ((at_head ? EnQueueHead(Q, x) : EnQueueTail(Q, x)) == 1) {
+        std::putchar('\n');
+    }
+}
+
+// Inserts 1, 2, ..., `k` at the tail, stopping at the first refusal.
+void Fill(DoubleQueue* Q, int32_t k)
+{
+    PrintValue("对1到", k, "依次执行队尾插入操作：");
+    int32_t inserted = 0;
+    while (inserted < k && EnQueueTail(Q, inserted + 1) == 1) {
+        ++inserted;
+    }
+    if (inserted == k) {
+        std::putchar('\n');
+    }
+    PrintValue("插入了", inserted, "个元素\n");
+}
+
+// Runs `command` on `Q`, with its number `n` where it takes one, and prints
+// its result. Returns true when it ran a queue operation.
+bool Run(DoubleQueue* Q, Command command, int32_t n)
+{
+    DataType x = 0;
+    switch (command) {
+    case Command::kEnQueueHead:
+    case Command::kEnQueueTail:
+        Insert(Q, command == Command::kEnQueueHead, n);
+        return true;
+    case Command::kDeQueueHead:
+        if (DeQueueHead(Q, &x) == 1) {
+            PrintValue(HeadRemovedText, x, "\n");
+        } else {
+            std::puts("队列为空，无法从队头出队");
+        }
+        return true;
+    case Command::kDeQueueTail:
+        if (DeQueueTail(Q, &x) == 1) {
+            PrintValue(TailRemovedText, x, "\n");
+        } else {
+            std::puts("队列为空，无法从队尾出队");
+        }
+        return true;
+    case Command::kGetHead:
+        if (GetHead(Q, &x) == 1) {
+            PrintValue(HeadValueText, x, "\n");
+        } else {
+            std::puts("队列为空，没有队头元素");
+        }
+        return true;
+    case Command::kGetTail:
+        if (GetTail(Q, &x) == 1) {
+            PrintValue(TailValueText, x, "\n");
+        } else {
+            std::puts("队列为空，没有队尾元素");
+        }
+        return true;
+    case Command::kEmpty:
+        std::puts(Empty(Q) == 1 ? EmptyText : NotEmptyText);
+        return true;
+    case Command::kInitQueue:
+        InitQueue(Q);
+        std::puts("队列已初始化为空");
+        return true;
+    case Command::kFill:
+        Fill(Q, n);
+        return true;
+    case Command::kHelp:
+        std::fputs(HelpText, stdout);
+        return false;
+    case Command::kQuit:
+        return false;
+    }
+    return false;
+}
+
+// Understands and runs one line. Returns false when it asks to quit.
+bool RunLine(DoubleQueue* Q, const Line* line)
+{
+    if (line->too_long) {
+        std::puts("这一行太长，没有执行");
+        return true;
+    }
+    TextCursor text = WholeLine(line);
+    const TextCursor word = NextWord(&text);
+    if (IsEmpty(word)) {
+        return true;
+    }
+    const CommandSpec* spec = FindCommand(word);
+    if (spec == nullptr) {
+        std::puts("无法识别的命令，输入 help 查看可用的命令");
+        return true;
+    }
+    int32_t n = 0;
+    bool understood = !spec->takes_number || WordToInt(NextWord(&text), &n);
+    understood = understood && IsEmpty(NextWord(&text));
+    if (spec->command == Command::kFill && n < 1) {
+        understood = false;
+    }
+    if (!understood) {
+        std::puts(spec->usage);
+        return true;
+    }
+    if (spec->command == Command::kQuit) {
+        return false;
+    }
+    if (Run(Q, spec->command, n)) {
+        DrawRing(Q);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    Line line;
+
+    std::fputs(HelpText, stdout);
+    DrawRing(&Q);
+    for (;;) {
+        const Answer answer = Ask(ProgramName, "> ", &line);
+        if (answer == Answer::kFailed) {
+            return ExitFailure;
+        }
+        if (answer == Answer::kEnd) {
+            // End the prompt's line, as a terminal user expects.
+            std::putchar('\n');
+            break;
+        }
+        if (!RunLine(&Q, &line)) {
+            break;
+        }
+    }
+    return FinishOutput(ProgramName);
+}
