@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <string>
@@ -77,21 +79,37 @@ ReadOutcome WithReadInt(const std::string& text, int count = 1)
     return ReadSeveral(text, count, [](std::FILE* f, int32_t* v) { return ReadInt(f, v); });
 }
 
+// The same reads with ReadInt from a line held in memory.
+ReadOutcome WithReadIntFromText(const std::string& text, int count = 1)
+{
+    TextCursor in{text.data(), text.data() + text.size()};
+    ReadOutcome outcome{0, -777, ""};
+    for (int i = 0; i < count; ++i) {
+        outcome.result = ReadInt(&in, &outcome.value);
+    }
+    outcome.rest.assign(in.at, in.end);
+    return outcome;
+}
+
 // Succeeds when `count` reads from `text` give the same result, the same
-// value (or leave it alone alike) and the same unread rest with ReadInt as
-// with fscanf.
+// value (or leave it alone alike) and the same unread rest with ReadInt, from
+// a stream and from memory, as with fscanf.
 testing::AssertionResult ReadsAsScanfDoes(const std::string& text, int count)
 {
     const ReadOutcome want = WithScanf(text, count);
-    const ReadOutcome got = WithReadInt(text, count);
-    if (got.result == want.result && got.value == want.value && got.rest == want.rest) {
-        return testing::AssertionSuccess();
+    const ReadOutcome from_stream = WithReadInt(text, count);
+    const ReadOutcome from_text = WithReadIntFromText(text, count);
+    for (const ReadOutcome* got : {&from_stream, &from_text}) {
+        if (got->result != want.result || got->value != want.value || got->rest != want.rest) {
+            return testing::AssertionFailure()
+                   << testing::PrintToString(text) << " read " << count << " times from "
+                   << (got == &from_stream ? "a stream" : "memory") << ": ReadInt gives "
+                   << got->result << ", " << got->value << ", rest "
+                   << testing::PrintToString(got->rest) << "; fscanf gives " << want.result << ", "
+                   << want.value << ", rest " << testing::PrintToString(want.rest);
+        }
     }
-    return testing::AssertionFailure()
-           << testing::PrintToString(text) << " read " << count << " times: ReadInt gives "
-           << got.result << ", " << got.value << ", rest " << testing::PrintToString(got.rest)
-           << "; fscanf gives " << want.result << ", " << want.value << ", rest "
-           << testing::PrintToString(want.rest);
+    return testing::AssertionSuccess();
 }
 
 TEST(ReadInt, AgreesWithScanfOnHandPickedInputs)
@@ -160,10 +178,11 @@ TEST(ReadInt, SaturatesNumbersOutsideThirtyTwoBits)
         {"-99999999999999999999999999999999999999\n", INT32_MIN, "\n"},
     };
     for (const Case& c : cases) {
-        const ReadOutcome got = WithReadInt(c.text);
-        EXPECT_EQ(got.result, 1) << c.text;
-        EXPECT_EQ(got.value, c.value) << c.text;
-        EXPECT_EQ(got.rest, c.rest) << c.text;
+        for (const ReadOutcome& got : {WithReadInt(c.text), WithReadIntFromText(c.text)}) {
+            EXPECT_EQ(got.result, 1) << c.text;
+            EXPECT_EQ(got.value, c.value) << c.text;
+            EXPECT_EQ(got.rest, c.rest) << c.text;
+        }
     }
     // No tail of a long number is taken for the next one.
     const ReadOutcome second = WithReadInt("123456789012345678901234567890\n5", 2);
@@ -190,6 +209,23 @@ TEST(WriteInt, WritesWhatPrintfWrites)
         char expected[64];
         std::snprintf(expected, sizeof expected, "%d", v);
         EXPECT_STREQ(buffer, expected);
+        EXPECT_EQ(DecimalLength(v), static_cast<int32_t>(std::strlen(expected))) << v;
+    }
+}
+
+TEST(WriteIntAligned, PadsOnTheLeftAsPrintfDoes)
+{
+    for (const int32_t v : {0, 7, -7, 99, 100, INT32_MIN}) {
+        for (const int32_t width : {0, 1, 3, 12}) {
+            char buffer[64] = {};
+            std::FILE* out = fmemopen(buffer, sizeof buffer - 1, "w");
+            ASSERT_NE(out, nullptr);
+            WriteIntAligned(out, v, width);
+            std::fclose(out);
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*d", width, v);
+            EXPECT_STREQ(buffer, expected);
+        }
     }
 }
 

@@ -152,11 +152,18 @@ bool DemoProcess::ReadSome(double seconds)
     return true;
 }
 
-std::string DemoProcess::ReadUntil(const std::string& text, double seconds)
+std::string DemoProcess::ReadUntil(const std::string& text, double seconds, int times)
 {
+    const auto seen = [this, &text] {
+        int count = 0;
+        for (std::size_t at = received_.find(text); at != std::string::npos;
+             at = received_.find(text, at + text.size())) {
+            ++count;
+        }
+        return count;
+    };
     const Clock::time_point deadline = After(seconds);
-    while (received_.find(text) == std::string::npos && !output_closed_ &&
-           Clock::now() < deadline) {
+    while (seen() < times && !output_closed_ && Clock::now() < deadline) {
         ReadSome(MillisecondsUntil(deadline) / 1000.0);
     }
     return received_;

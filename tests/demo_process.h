@@ -35,9 +35,9 @@ public:
     void Send(const std::string& text);
     void CloseInput();
 
-    // Reads the child's output until it contains `text` or `seconds` pass;
-    // returns everything read so far.
-    std::string ReadUntil(const std::string& text, double seconds);
+    // Reads the child's output until it contains `text` `times` times or
+    // `seconds` pass; returns everything read so far.
+    std::string ReadUntil(const std::string& text, double seconds, int times = 1);
     // Reads the child's output until it closes it or `seconds` pass.
     std::string ReadToEnd(double seconds);
 

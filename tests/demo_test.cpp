@@ -1,13 +1,6 @@
-// End-to-end runs of the built programs: exact output bytes, exit status, and
-// whether the program waits for more input.
-//
-// By default the programs built beside these tests are run. The environment
-// can point the same cases at other builds of them:
-//   DEQUEDEMO, SEARCHDEMO  paths of the programs to run
-//   DEMO_LAUNCHER          a command to run them with, such as Wine's loader
-//   DEMO_LINE_END=crlf     the programs end lines with "\r\n" (Windows)
-//   DEMO_TIMEOUT           seconds to allow for a run (default 10)
-#include <cstdlib>
+// End-to-end runs of dequedemo and searchdemo: exact output bytes, exit
+// status, whether the program waits for more input, and failures of its
+// standard input and output.
 #include <ostream>
 #include <string>
 
@@ -15,80 +8,11 @@
 
 #include "tests/console_text.h"
 #include "tests/demo_process.h"
+#include "tests/end_to_end.h"
 
 namespace {
 
-std::string Setting(const char* name, const char* fallback)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : fallback;
-}
-
-// The command the programs are run with, if any.
-std::string Launcher()
-{
-    return Setting("DEMO_LAUNCHER", "");
-}
-
-double Timeout()
-{
-    return std::strtod(Setting("DEMO_TIMEOUT", "10").c_str(), nullptr);
-}
-
-// How long a program that should be waiting for input is watched to make
-// sure it does not end by itself.
-constexpr double kStillWaiting = 0.5;
-
-// `utf8` as the programs print it: in the console charset, with the
-// platform's line end.
-std::string Console(const std::string& utf8)
-{
-    std::string text = ToConsole(utf8);
-    if (Setting("DEMO_LINE_END", "lf") != "crlf") {
-        return text;
-    }
-    std::string crlf;
-    for (char c : text) {
-        if (c == '\n') {
-            crlf += '\r';
-        }
-        crlf += c;
-    }
-    return crlf;
-}
-
-struct Outcome {
-    std::string output;
-    std::string errors;  // what it wrote to standard error
-    bool ended;
-    int code;
-};
-
-// Runs `program` with `input` and then closes its input; its output goes to
-// `output`, and its input comes from `input_path` instead when one is given.
-Outcome RunWithInput(const std::string& program, const std::string& input,
-                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "")
-{
-    DemoProcess demo(program, Launcher(), output, input_path);
-    Outcome run{"", "", false, -1};
-    if (!demo.started()) {
-        ADD_FAILURE() << "cannot start " << program;
-        return run;
-    }
-    demo.Send(input);
-    demo.CloseInput();
-    run.output = demo.ReadToEnd(Timeout());
-    run.ended = demo.Wait(Timeout(), &run.code);
-    run.errors = demo.Errors();
-    return run;
-}
-
 // --- dequedemo ---------------------------------------------------------
-
-std::string Dequedemo()
-{
-    return Setting("DEQUEDEMO", DEQUEDEMO_PATH);
-}
 
 // The queue holds two elements when the user's two are inserted, so nothing
 // the user types changes what is printed.
@@ -177,11 +101,6 @@ INSTANTIATE_TEST_SUITE_P(Inputs, DequeNoWait, testing::Values("abc", "1 2xy", "1
 
 // --- searchdemo --------------------------------------------------------
 
-std::string Searchdemo()
-{
-    return Setting("SEARCHDEMO", SEARCHDEMO_PATH);
-}
-
 // cppcheck does not see members read through GetParam() in a TEST_P body.
 struct SearchCase {
     const char* input;
@@ -246,7 +165,7 @@ TEST(Searchdemo, EndsWithoutWaitingForMoreInput)
     EXPECT_EQ(code, 0);
 }
 
-// --- failures of standard input and output ---------------------------
+// --- failures of standard input and output, in all four programs --------
 
 // cppcheck does not see members read through GetParam() in a TEST_P body.
 struct FailureCase {
@@ -254,8 +173,9 @@ struct FailureCase {
     std::string (*program)();
     OutputTo output;
     const char* input_path;  // standard input, when not the usual pipe
-    // cppcheck-suppress unusedStructMember
-    const char* printed;  // standard output before the failure, UTF-8
+    // Standard output before the failure, UTF-8; nullptr for all that comes
+    // before the first prompt.
+    const char* printed;
     // cppcheck-suppress unusedStructMember
     const char* error;  // the line on standard error, UTF-8
 };
@@ -281,7 +201,16 @@ TEST_P(StreamFailure, IsReportedWithStatusOne)
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.errors, ToConsole(c.error));
-    EXPECT_EQ(run.output, ToConsole(c.printed));
+    if (c.printed != nullptr) {
+        EXPECT_EQ(run.output, ToConsole(c.printed));
+    } else {
+        // Up to its first prompt: what it prints at once on empty input,
+        // less the line end that ends the prompt's line there.
+        std::string before_first_read = RunWithInput(c.program(), "").output;
+        ASSERT_FALSE(before_first_read.empty());
+        before_first_read.pop_back();
+        EXPECT_EQ(run.output, before_first_read);
+    }
 }
 
 constexpr const char* kDequeUpToFirstPrompt =
@@ -300,7 +229,7 @@ constexpr const char* kDequeUpToFirstPrompt =
 constexpr const char* kSearchUpToPrompt = u8"22\t23\t5\t43\t67\t24\t9\t34\t12\t10\t\n请输入一个数:";
 
 INSTANTIATE_TEST_SUITE_P(
-    BothDemos, StreamFailure,
+    AllPrograms, StreamFailure,
     testing::Values(FailureCase{"DequedemoFullOutput", Dequedemo, OutputTo::kFull, nullptr, "",
                                 u8"dequedemo: 无法写入标准输出: No space left on device\n"},
                     FailureCase{"DequedemoClosedOutput", Dequedemo, OutputTo::kClosed, nullptr, "",
@@ -314,7 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "", u8"searchdemo: 无法写入标准输出: Bad file descriptor\n"},
                     FailureCase{"SearchdemoDirectoryInput", Searchdemo, OutputTo::kPipe, "/",
                                 kSearchUpToPrompt,
-                                u8"searchdemo: 无法读取标准输入: Is a directory\n"}),
+                                u8"searchdemo: 无法读取标准输入: Is a directory\n"},
+                    FailureCase{"DequelabFullOutput", Dequelab, OutputTo::kFull, nullptr, "",
+                                u8"dequelab: 无法写入标准输出: No space left on device\n"},
+                    FailureCase{"DequelabClosedOutput", Dequelab, OutputTo::kClosed, nullptr, "",
+                                u8"dequelab: 无法写入标准输出: Bad file descriptor\n"},
+                    FailureCase{"DequelabDirectoryInput", Dequelab, OutputTo::kPipe, "/", nullptr,
+                                u8"dequelab: 无法读取标准输入: Is a directory\n"},
+                    FailureCase{"SearchlabFullOutput", Searchlab, OutputTo::kFull, nullptr, "",
+                                u8"searchlab: 无法写入标准输出: No space left on device\n"},
+                    FailureCase{"SearchlabClosedOutput", Searchlab, OutputTo::kClosed, nullptr, "",
+                                u8"searchlab: 无法写入标准输出: Bad file descriptor\n"},
+                    FailureCase{"SearchlabDirectoryInput", Searchlab, OutputTo::kPipe, "/", nullptr,
+                                u8"searchlab: 无法读取标准输入: Is a directory\n"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "tests/end_to_end.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "tests/console_text.h"
+
+namespace {
+
+std::string Setting(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+}  // namespace
+
+std::string Dequedemo()
+{
+    return Setting("DEQUEDEMO", DEQUEDEMO_PATH);
+}
+
+std::string Searchdemo()
+{
+    return Setting("SEARCHDEMO", SEARCHDEMO_PATH);
+}
+
+std::string Dequelab()
+{
+    return Setting("DEQUELAB", DEQUELAB_PATH);
+}
+
+std::string Searchlab()
+{
+    return Setting("SEARCHLAB", SEARCHLAB_PATH);
+}
+
+std::string Launcher()
+{
+    return Setting("DEMO_LAUNCHER", "");
+}
+
+double Timeout()
+{
+    return std::strtod(Setting("DEMO_TIMEOUT", "10").c_str(), nullptr);
+}
+
+std::string Console(const std::string& utf8)
+{
+    std::string text = ToConsole(utf8);
+    if (Setting("DEMO_LINE_END", "lf") != "crlf") {
+        return text;
+    }
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+Outcome RunWithInput(const std::string& program, const std::string& input, OutputTo output,
+                     const std::string& input_path)
+{
+    DemoProcess demo(program, Launcher(), output, input_path);
+    Outcome run{"", "", false, -1};
+    if (!demo.started()) {
+        ADD_FAILURE() << "cannot start " << program;
+        return run;
+    }
+    demo.Send(input);
+    demo.CloseInput();
+    run.output = demo.ReadToEnd(Timeout());
+    run.ended = demo.Wait(Timeout(), &run.code);
+    run.errors = demo.Errors();
+    return run;
+}

@@ -1,0 +1,48 @@
+// What the end-to-end tests share: where the programs are, how they are run,
+// and how their expected text is written.
+//
+// By default the programs built beside these tests are run. The environment
+// can point the same cases at other builds of them:
+//   DEQUEDEMO, SEARCHDEMO, DEQUELAB, SEARCHLAB  paths of the programs to run
+//   DEMO_LAUNCHER       a command to run them with, such as Wine's loader
+//   DEMO_LINE_END=crlf  the programs end lines with "\r\n" (Windows)
+//   DEMO_TIMEOUT        seconds to allow for a run (default 10)
+#ifndef TESTS_END_TO_END_H
+#define TESTS_END_TO_END_H
+
+#include <string>
+
+#include "tests/demo_process.h"
+
+std::string Dequedemo();
+std::string Searchdemo();
+std::string Dequelab();
+std::string Searchlab();
+
+// The command the programs are run with, if any.
+std::string Launcher();
+
+// Seconds to allow for a run.
+double Timeout();
+
+// How long a program that should be waiting for input is watched to make
+// sure it does not end by itself.
+constexpr double kStillWaiting = 0.5;
+
+// `utf8` as the programs print it: in the console charset, with the
+// platform's line end.
+std::string Console(const std::string& utf8);
+
+struct Outcome {
+    std::string output;
+    std::string errors;  // what it wrote to standard error
+    bool ended;
+    int code;
+};
+
+// Runs `program` with `input` and then closes its input; its output goes to
+// `output`, and its input comes from `input_path` instead when one is given.
+Outcome RunWithInput(const std::string& program, const std::string& input,
+                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "");
+
+#endif

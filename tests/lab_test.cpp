@@ -1,0 +1,794 @@
+// End-to-end runs of dequelab and searchlab through pipes. A few sessions
+// are pinned byte for byte; longer ones are checked command by command
+// against a model of the queue and of the two searches kept here, which
+// knows nothing of how the programs compute what they show.
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/console_text.h"
+#include "tests/demo_process.h"
+#include "tests/end_to_end.h"
+
+namespace {
+
+// Splits `output` at each `prompt`: the first piece is what came before the
+// first prompt, each later piece what came after one prompt and before the
+// next (the answer to one line of input).
+std::vector<std::string> SplitAtPrompts(const std::string& output, const std::string& prompt)
+{
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = output.find(prompt); at != std::string::npos;
+         at = output.find(prompt, start)) {
+        pieces.push_back(output.substr(start, at - start));
+        start = at + prompt.size();
+    }
+    pieces.push_back(output.substr(start));
+    return pieces;
+}
+
+// Runs `program` on `script` and checks that it ended with status 0 and
+// nothing on standard error; returns its output split at `prompt`.
+std::vector<std::string> RunSession(const std::string& program, const std::string& script,
+                                    const std::string& prompt)
+{
+    const Outcome run = RunWithInput(program, script);
+    EXPECT_TRUE(run.ended) << "still running after its input closed";
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors, "");
+    return SplitAtPrompts(run.output, Console(prompt));
+}
+
+// --- dequelab: the model ----------------------------------------------
+
+constexpr int kSlots = 100;
+
+// The queue as the tests see it: the two ring positions and, from head to
+// tail, each element with the slot it sits in.
+struct QueueModel {
+    int front = kSlots - 1;
+    int rear = kSlots - 1;
+    std::deque<std::pair<int, int32_t>> elements;  // (slot, value)
+
+    bool Full() const { return elements.size() == kSlots - 1; }
+};
+
+std::string Number(int64_t v)
+{
+    return std::to_string(v);
+}
+
+// The ring as dequelab draws it for `q`, in UTF-8.
+std::string Ring(const QueueModel& q)
+{
+    std::string text =
+        u8"槽位（# 有元素，. 空闲，F 是 front（总是空闲），R 是 rear（队尾元素））：\n";
+    std::vector<std::string> marks(kSlots, "  .");
+    for (const auto& element : q.elements) {
+        marks[element.first] = "  #";
+    }
+    marks[q.front] = "  F";
+    marks[q.rear] = q.front == q.rear ? " FR" : "  R";
+    for (int first = 0; first < kSlots; first += 25) {
+        for (int i = first; i < first + 25; ++i) {
+            const std::string n = Number(i);
+            text += std::string(3 - n.size(), ' ') + n;
+        }
+        text += "\n";
+        for (int i = first; i < first + 25; ++i) {
+            text += marks[i];
+        }
+        text += "\n";
+    }
+    if (q.elements.empty()) {
+        text += u8"队头到队尾（槽位:元素）：无\n";
+    } else {
+        text += u8"队头到队尾（槽位:元素）：\n";
+        std::string line;
+        for (const auto& element : q.elements) {
+            const std::string item = "  " + Number(element.first) + ":" + Number(element.second);
+            if (!line.empty() && line.size() + item.size() > 80) {
+                text += line + "\n";
+                line.clear();
+            }
+            line += item;
+        }
+        text += line + "\n";
+    }
+    text += "front=" + Number(q.front) + " rear=" + Number(q.rear) +
+            " count=" + Number(static_cast<int64_t>(q.elements.size())) + "\n";
+    return text;
+}
+
+// What dequelab prints for one command, in UTF-8, with the model moved on.
+// `command` is the operation's name; `n` its number where it takes one.
+std::string Expect(QueueModel* q, const std::string& command, int32_t n = 0)
+{
+    std::string text;
+    if (command == "EnQueueHead" || command == "EnQueueTail") {
+        const bool head = command == "EnQueueHead";
+        text = u8"对" + Number(n) + (head ? u8"执行队头插入操作：" : u8"执行队尾插入操作：");
+        if (q->Full()) {
+            text += head ? u8"上溢错误，插入失败\n" : u8"下溢错误，插入失败\n";
+        } else if (head) {
+            q->elements.emplace_front(q->front, n);
+            q->front = (q->front + kSlots - 1) % kSlots;
+            text += "\n";
+        } else {
+            q->rear = (q->rear + 1) % kSlots;
+            q->elements.emplace_back(q->rear, n);
+            text += "\n";
+        }
+    } else if (command == "fill") {
+        text = u8"对1到" + Number(n) + u8"依次执行队尾插入操作：";
+        int32_t inserted = 0;
+        while (inserted < n && !q->Full()) {
+            ++inserted;
+            q->rear = (q->rear + 1) % kSlots;
+            q->elements.emplace_back(q->rear, inserted);
+        }
+        text += inserted < n ? u8"下溢错误，插入失败\n" : "\n";
+        text += u8"插入了" + Number(inserted) + u8"个元素\n";
+    } else if (command == "DeQueueHead") {
+        if (q->elements.empty()) {
+            text = u8"队列为空，无法从队头出队\n";
+        } else {
+            text =
+                u8"执行一次队头出队操作，出队元素是：" + Number(q->elements.front().second) + "\n";
+            q->elements.pop_front();
+            q->front = (q->front + 1) % kSlots;
+        }
+    } else if (command == "DeQueueTail") {
+        if (q->elements.empty()) {
+            text = u8"队列为空，无法从队尾出队\n";
+        } else {
+            text =
+                u8"执行一次队尾出队操作，出队元素是：" + Number(q->elements.back().second) + "\n";
+            q->elements.pop_back();
+            q->rear = (q->rear + kSlots - 1) % kSlots;
+        }
+    } else if (command == "GetHead") {
+        text = q->elements.empty()
+                   ? u8"队列为空，没有队头元素\n"
+                   : u8"当前队头元素为：" + Number(q->elements.front().second) + "\n";
+    } else if (command == "GetTail") {
+        text = q->elements.empty()
+                   ? u8"队列为空，没有队尾元素\n"
+                   : u8"当前队尾元素为：" + Number(q->elements.back().second) + "\n";
+    } else if (command == "Empty") {
+        text = q->elements.empty() ? u8"队列为空\n" : u8"队列非空\n";
+    } else if (command == "InitQueue") {
+        *q = QueueModel{};
+        text = u8"队列已初始化为空\n";
+    } else {
+        ADD_FAILURE() << "the model knows no command " << command;
+    }
+    return text + Ring(*q);
+}
+
+// A script for dequelab and, beside it, what each of its lines should print.
+struct DequeScript {
+    QueueModel model;
+    std::string input;
+    std::vector<std::string> expected;  // UTF-8, one for each line of input
+
+    // A line that runs an operation; `line` is how it is typed.
+    void Run(const std::string& line, const std::string& command, int32_t n = 0)
+    {
+        input += line + "\n";
+        expected.push_back(Expect(&model, command, n));
+    }
+    // A line that runs nothing and prints `answer`.
+    void Refuse(const std::string& line, const std::string& answer)
+    {
+        input += line + "\n";
+        expected.push_back(answer);
+    }
+};
+
+// Runs `script` and checks the answer to each of its lines.
+void CheckDequeScript(const DequeScript& script)
+{
+    const std::vector<std::string> pieces = RunSession(Dequelab(), script.input, "> ");
+    ASSERT_EQ(pieces.size(), script.expected.size() + 2);
+    for (std::size_t i = 0; i < script.expected.size(); ++i) {
+        ASSERT_EQ(pieces[i + 1], Console(script.expected[i]))
+            << "line " << i + 1 << " of the script";
+    }
+    EXPECT_EQ(pieces.back(), Console("\n")) << "the end of the input ends the prompt's line";
+}
+
+// --- dequelab: pinned sessions ----------------------------------------
+
+const char* const kDequeHelp =
+    u8"dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。\n"
+    u8"每行一条命令，不分大小写：\n"
+    u8"  EnQueueHead N  或 hi N     在队头插入整数 N\n"
+    u8"  EnQueueTail N  或 ti N     在队尾插入整数 N\n"
+    u8"  DeQueueHead    或 ho       队头出队\n"
+    u8"  DeQueueTail    或 to       队尾出队\n"
+    u8"  GetHead        或 h        读取队头元素\n"
+    u8"  GetTail        或 t        读取队尾元素\n"
+    u8"  Empty          或 e        判断队列是否为空\n"
+    u8"  InitQueue      或 init     把队列置为空\n"
+    u8"  fill K                     在队尾依次插入 1, 2, ..., K，队列满时停止\n"
+    u8"  help           或 ?        显示这段帮助\n"
+    u8"  q                          退出\n";
+
+TEST(Dequelab, PinnedSession)
+{
+    const Outcome run = RunWithInput(Dequelab(), "hi 5\nti -8\nq\n");
+    const std::string numbers =
+        u8"  0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24\n"
+        u8" 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49\n"
+        u8" 50 51 52 53 54 55 56 57 58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74\n"
+        u8" 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 90 91 92 93 94 95 96 97 98 99\n";
+    const auto row = [&numbers](int k) { return numbers.substr(k * 76, 76); };
+    std::string free_row;
+    for (int i = 0; i < 25; ++i) {
+        free_row += "  .";
+    }
+    free_row += "\n";
+    const std::string legend =
+        u8"槽位（# 有元素，. 空闲，F 是 front（总是空闲），R 是 rear（队尾元素））：\n";
+    const std::string expected =
+        std::string(kDequeHelp) + legend + row(0) + free_row + row(1) + free_row + row(2) +
+        free_row + row(3) +
+        "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . FR\n" +
+        u8"队头到队尾（槽位:元素）：无\n"
+        u8"front=99 rear=99 count=0\n"
+        u8"> 对5执行队头插入操作：\n" +
+        legend + row(0) + free_row + row(1) + free_row + row(2) + free_row + row(3) +
+        "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  F  R\n" +
+        u8"队头到队尾（槽位:元素）：\n"
+        u8"  99:5\n"
+        u8"front=98 rear=99 count=1\n"
+        u8"> 对-8执行队尾插入操作：\n" +
+        legend + row(0) +
+        "  R  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .\n" + row(1) +
+        free_row + row(2) + free_row + row(3) +
+        "  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  .  F  #\n" +
+        u8"队头到队尾（槽位:元素）：\n"
+        u8"  99:5  0:-8\n"
+        u8"front=98 rear=0 count=2\n"
+        u8"> ";
+    EXPECT_EQ(run.output, Console(expected));
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors, "");
+}
+
+TEST(Dequelab, StartsWithTheHelpAndTheEmptyRing)
+{
+    const std::vector<std::string> pieces = RunSession(Dequelab(), "", "> ");
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0], Console(kDequeHelp + Ring(QueueModel{})));
+    EXPECT_EQ(pieces[1], Console("\n"));
+}
+
+// --- dequelab: scripts against the model --------------------------------
+
+TEST(Dequelab, EveryCommandByNameAndShortFormInAnyCase)
+{
+    DequeScript s;
+    s.Run("EnQueueHead 5", "EnQueueHead", 5);
+    s.Run("hi 6", "EnQueueHead", 6);
+    s.Run("EnQueueTail 8", "EnQueueTail", 8);
+    s.Run("TI 9", "EnQueueTail", 9);
+    s.Run("GetHead", "GetHead");
+    s.Run("h", "GetHead");
+    s.Run("GetTail", "GetTail");
+    s.Run("T", "GetTail");
+    s.Run("dequeuehead", "DeQueueHead");
+    s.Run("ho", "DeQueueHead");
+    s.Run("DEQUEUETAIL", "DeQueueTail");
+    s.Run("to", "DeQueueTail");
+    s.Run("Empty", "Empty");
+    s.Run("e", "Empty");
+    s.Run("  \thi   +7  ", "EnQueueHead", 7);
+    s.Run("ti -2147483648", "EnQueueTail", INT32_MIN);
+    s.Run("ti 99999999999999999999", "EnQueueTail", INT32_MAX);
+    s.Run("hi -99999999999999999999", "EnQueueHead", INT32_MIN);
+    s.Run("InitQueue", "InitQueue");
+    s.Run("e", "Empty");
+    s.Run("fill 3", "fill", 3);
+    s.Run("init", "InitQueue");
+    s.Run("FILL 1", "fill", 1);
+    s.Refuse("help", kDequeHelp);
+    s.Refuse("?", kDequeHelp);
+    s.Refuse("", "");
+    s.Refuse("   ", "");
+    CheckDequeScript(s);
+}
+
+TEST(Dequelab, ReadsAndRemovalsOnAnEmptyQueueSayItAndChangeNothing)
+{
+    DequeScript s;
+    for (const char* command : {"GetHead", "GetTail", "DeQueueHead", "DeQueueTail", "Empty"}) {
+        s.Run(command, command);
+    }
+    s.Run("ti 1", "EnQueueTail", 1);
+    s.Run("to", "DeQueueTail");
+    s.Run("to", "DeQueueTail");
+    s.Run("ho", "DeQueueHead");
+    CheckDequeScript(s);
+}
+
+// The ring holds 99: the 100th insertion is refused at either end with that
+// end's own message, and changes nothing.
+TEST(Dequelab, FillsTheRingAndRefusesAtBothEnds)
+{
+    DequeScript s;
+    s.Run("fill 99", "fill", 99);
+    s.Run("ti 100", "EnQueueTail", 100);
+    s.Run("hi 100", "EnQueueHead", 100);
+    s.Run("fill 5", "fill", 5);
+    s.Run("h", "GetHead");
+    s.Run("t", "GetTail");
+    s.Run("init", "InitQueue");
+    for (int32_t v = 1; v <= 100; ++v) {
+        s.Run("hi " + Number(v), "EnQueueHead", v);
+    }
+    s.Run("fill 2147483647", "fill", INT32_MAX);
+    CheckDequeScript(s);
+}
+
+// Past slot 99 the tail wraps to slot 0, and below slot 0 the head wraps to
+// slot 99; removals step back the same way.
+TEST(Dequelab, WrapsAroundAtBothEnds)
+{
+    DequeScript s;
+    s.Run("fill 99", "fill", 99);
+    s.Run("ho", "DeQueueHead");
+    s.Run("ti 100", "EnQueueTail", 100);  // into slot 99
+    s.Run("ti 101", "EnQueueTail", 101);  // refused
+    for (int i = 0; i < 60; ++i) {
+        s.Run("ho", "DeQueueHead");
+    }
+    for (int32_t v = 200; v < 230; ++v) {
+        s.Run("ti " + Number(v), "EnQueueTail", v);  // from slot 0 on
+    }
+    s.Run("init", "InitQueue");
+    s.Run("ti 1", "EnQueueTail", 1);  // slot 0
+    s.Run("hi 2", "EnQueueHead", 2);  // slot 99
+    s.Run("to", "DeQueueTail");       // rear steps back from 0 to 99
+    s.Run("t", "GetTail");
+    s.Run("to", "DeQueueTail");
+    s.Run("hi 3", "EnQueueHead", 3);
+    s.Run("ho", "DeQueueHead");  // front steps on from 98 to 99
+    CheckDequeScript(s);
+}
+
+TEST(Dequelab, InitQueueEmptiesAQueueAnywhereOnTheRing)
+{
+    DequeScript s;
+    s.Run("fill 70", "fill", 70);
+    for (int i = 0; i < 50; ++i) {
+        s.Run("ho", "DeQueueHead");
+    }
+    s.Run("fill 60", "fill", 60);
+    s.Run("init", "InitQueue");
+    s.Run("h", "GetHead");
+    s.Run("hi 4", "EnQueueHead", 4);
+    CheckDequeScript(s);
+}
+
+// A line that is not a command, or whose number cannot be read, gets one line
+// and changes nothing: the next operation shows the queue as it was.
+TEST(Dequelab, LinesItCannotUnderstandChangeNothing)
+{
+    const std::string unknown = u8"无法识别的命令，输入 help 查看可用的命令\n";
+    DequeScript s;
+    s.Run("hi 1", "EnQueueHead", 1);
+    s.Refuse("bogus", unknown);
+    s.Refuse("EnQueue 5", unknown);
+    s.Refuse("hi5", unknown);
+    s.Refuse("\xC4\xE3\xBA\xC3", unknown);
+    s.Refuse("hi", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
+    s.Refuse("hi x", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
+    s.Refuse("hi 5x", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
+    s.Refuse("hi 5 6", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
+    s.Refuse("hi -", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
+    s.Refuse("ti 1.5", u8"用法：EnQueueTail N 或 ti N，N 是一个整数\n");
+    s.Refuse("ho 1", u8"用法：DeQueueHead 或 ho，不带参数\n");
+    s.Refuse("to x", u8"用法：DeQueueTail 或 to，不带参数\n");
+    s.Refuse("h 1", u8"用法：GetHead 或 h，不带参数\n");
+    s.Refuse("t 1", u8"用法：GetTail 或 t，不带参数\n");
+    s.Refuse("e 1", u8"用法：Empty 或 e，不带参数\n");
+    s.Refuse("init now", u8"用法：InitQueue 或 init，不带参数\n");
+    s.Refuse("fill", u8"用法：fill K，K 是一个正整数\n");
+    s.Refuse("fill 0", u8"用法：fill K，K 是一个正整数\n");
+    s.Refuse("fill -3", u8"用法：fill K，K 是一个正整数\n");
+    s.Refuse("help me", u8"用法：help 或 ?，不带参数\n");
+    s.Refuse("q now", u8"用法：q，不带参数\n");
+    s.Refuse(std::string(40000, 'x'), u8"这一行太长，没有执行\n");
+    s.Refuse("hi " + std::string(40000, '7'), u8"这一行太长，没有执行\n");
+    s.Run("t", "GetTail");
+    CheckDequeScript(s);
+}
+
+// Long random mixes of every command, from several seeds.
+TEST(Dequelab, MatchesTheModelOnRandomScripts)
+{
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> percent(0, 99);
+        std::uniform_int_distribution<int32_t> value(-1000, 1000);
+        DequeScript s;
+        for (int step = 0; step < 400; ++step) {
+            // Phases that favour insertions and removals take turns, so the
+            // queue travels between empty and full and around the ring.
+            const int insertions = (step / 100) % 2 == 0 ? 65 : 25;
+            const int roll = percent(random);
+            const int32_t v = value(random);
+            if (roll == 0) {
+                s.Run("init", "InitQueue");
+            } else if (roll == 1) {
+                s.Run("fill 40", "fill", 40);
+            } else if (roll < insertions) {
+                const bool head = roll % 2 == 0;
+                s.Run((head ? "hi " : "ti ") + Number(v), head ? "EnQueueHead" : "EnQueueTail", v);
+            } else if (roll < insertions + 15) {
+                const char* const reads[] = {"Empty", "GetHead", "GetTail"};
+                s.Run(reads[roll % 3], reads[roll % 3]);
+            } else {
+                const bool head = roll % 2 == 0;
+                s.Run(head ? "ho" : "to", head ? "DeQueueHead" : "DeQueueTail");
+            }
+        }
+        CheckDequeScript(s);
+    }
+}
+
+TEST(Dequelab, QuitEndsTheSessionWithStatusZero)
+{
+    const Outcome run = RunWithInput(Dequelab(), "Q\nhi 5\n");
+    const std::vector<std::string> pieces = SplitAtPrompts(run.output, Console("> "));
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[1], "");
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 0);
+}
+
+// A file of commands from Windows ends its lines with "\r\n".
+TEST(Dequelab, TakesWindowsLineEnds)
+{
+    DequeScript unix_script;
+    unix_script.Run("hi 5", "EnQueueHead", 5);
+    unix_script.Run("t", "GetTail");
+    const Outcome run = RunWithInput(Dequelab(), "hi 5\r\nt\r\n");
+    EXPECT_EQ(run.output, RunWithInput(Dequelab(), unix_script.input).output);
+}
+
+// --- searchlab ---------------------------------------------------------
+
+const char* const kSearchIntro =
+    u8"searchlab：在自己的数表上观察带哨兵的顺序查找。\n"
+    u8"先输入数表：一行整数，以空白分隔，最多1000个；\n"
+    u8"直接回车则使用 searchdemo 的数表。然后每行输入一个要查找的数，\n"
+    u8"输入 q 或结束输入时退出。\n";
+
+const char* const kSearchPrompt = u8"请输入一个数:";
+
+TEST(Searchlab, PinnedSession)
+{
+    const Outcome run = RunWithInput(Searchlab(), "1 x 2\n\n43\n11\nabc\n");
+    const std::string expected =
+        std::string(kSearchIntro) +
+        u8"请输入数表：数表只能包含以空白分隔的整数，请重新输入\n"
+        u8"请输入数表：数表共10个数，存放在下标1到10，下标0留给哨兵（下标:数）：\n"
+        u8"  1:22  2:23  3:5  4:43  5:67  6:24  7:9  8:34  9:12  10:10\n"
+        u8"请输入一个数:把 43 写入 r[0] 作为哨兵：r[0] = 43\n"
+        u8"比较 r[10] = 10，不等于 43\n"
+        u8"比较 r[9] = 12，不等于 43\n"
+        u8"比较 r[8] = 34，不等于 43\n"
+        u8"比较 r[7] = 9，不等于 43\n"
+        u8"比较 r[6] = 24，不等于 43\n"
+        u8"比较 r[5] = 67，不等于 43\n"
+        u8"比较 r[4] = 43，等于 43，停在下标 4\n"
+        u8"43在数组的下标是4\n"
+        u8"comparisons=7 bounded_value_tests=7 bounded_index_tests=7\n"
+        u8"请输入一个数:把 11 写入 r[0] 作为哨兵：r[0] = 11\n"
+        u8"比较 r[10] = 10，不等于 11\n"
+        u8"比较 r[9] = 12，不等于 11\n"
+        u8"比较 r[8] = 34，不等于 11\n"
+        u8"比较 r[7] = 9，不等于 11\n"
+        u8"比较 r[6] = 24，不等于 11\n"
+        u8"比较 r[5] = 67，不等于 11\n"
+        u8"比较 r[4] = 43，不等于 11\n"
+        u8"比较 r[3] = 5，不等于 11\n"
+        u8"比较 r[2] = 23，不等于 11\n"
+        u8"比较 r[1] = 22，不等于 11\n"
+        u8"比较 r[0] = 11，等于 11，停在下标 0（哨兵）\n"
+        u8"没有找到\n"
+        u8"comparisons=11 bounded_value_tests=10 bounded_index_tests=11\n"
+        u8"请输入一个数:请输入一个整数（输入 q 退出）\n"
+        u8"请输入一个数:\n";
+    EXPECT_EQ(run.output, Console(expected));
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.errors, "");
+}
+
+// The counts, worked out by hand for the cases where a loop that tests the
+// index differs from the sentinel's, or where an off-by-one would show.
+struct CountCase {
+    const char* table;  // the table line
+    const char* key;
+    const char* result;  // UTF-8
+    const char* counts;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.table << " / " << c.key;
+}
+
+class SearchCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(SearchCounts, AreRightInEveryCase)
+{
+    const CountCase& c = GetParam();
+    const std::vector<std::string> pieces =
+        RunSession(Searchlab(), std::string(c.table) + "\n" + c.key + "\n", kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 3U);
+    const std::string tail = Console(std::string(c.result) + "\n" + c.counts + "\n");
+    ASSERT_GE(pieces[1].size(), tail.size());
+    EXPECT_EQ(pieces[1].substr(pieces[1].size() - tail.size()), tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, SearchCounts,
+    testing::Values(CountCase{"", "10", u8"10在数组的下标是10",
+                              "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
+                    CountCase{"", "22", u8"22在数组的下标是1",
+                              "comparisons=10 bounded_value_tests=10 bounded_index_tests=10"},
+                    CountCase{"", "0", u8"没有找到",
+                              "comparisons=11 bounded_value_tests=10 bounded_index_tests=11"},
+                    CountCase{"4 9 4 9 1", "9", u8"9在数组的下标是4",
+                              "comparisons=2 bounded_value_tests=2 bounded_index_tests=2"},
+                    CountCase{"4 9 4 9 1", "4", u8"4在数组的下标是3",
+                              "comparisons=3 bounded_value_tests=3 bounded_index_tests=3"},
+                    CountCase{"6 6 6", "6", u8"6在数组的下标是3",
+                              "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
+                    CountCase{"7", "7", u8"7在数组的下标是1",
+                              "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
+                    CountCase{"7", "8", u8"没有找到",
+                              "comparisons=2 bounded_value_tests=1 bounded_index_tests=2"},
+                    CountCase{"0", "0", u8"0在数组的下标是1",
+                              "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
+                    CountCase{"-2147483648 2147483647", "99999999999",
+                              u8"2147483647在数组的下标是2",
+                              "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
+                    CountCase{"-2147483648 2147483647", "-99999999999",
+                              u8"-2147483648在数组的下标是1",
+                              "comparisons=2 bounded_value_tests=2 bounded_index_tests=2"}));
+
+// searchlab's answer to one search, worked out from the table alone: the
+// sentinel scan and the bounded loop are run here, counting as they go.
+std::string ExpectSearch(const std::vector<int32_t>& data, int32_t k)
+{
+    const auto n = static_cast<int32_t>(data.size());
+    std::vector<int32_t> r(1, k);
+    r.insert(r.end(), data.begin(), data.end());
+
+    int32_t comparisons = 0;
+    int32_t stop = n;
+    for (;; --stop) {
+        ++comparisons;
+        if (r[stop] == k) {
+            break;
+        }
+    }
+    int32_t value_tests = 0;
+    int32_t index_tests = 0;
+    int32_t found = 0;
+    for (int32_t i = n;; --i) {
+        ++index_tests;
+        if (i < 1) {
+            break;
+        }
+        ++value_tests;
+        if (r[i] == k) {
+            found = i;
+            break;
+        }
+    }
+    EXPECT_EQ(found, stop) << "the two searches of the model disagree";
+
+    std::string text = u8"把 " + Number(k) + u8" 写入 r[0] 作为哨兵：r[0] = " + Number(k) + "\n";
+    for (int32_t i = n; i >= stop; --i) {
+        const int32_t step = n - i + 1;
+        if (comparisons > 12 && step > 5 && i > stop + 4) {
+            if (step == 6) {
+                text += u8"……（省略" + Number(comparisons - 10) + u8"次比较）\n";
+            }
+            continue;
+        }
+        text += u8"比较 r[" + Number(i) + "] = " + Number(r[i]);
+        if (i != stop) {
+            text += u8"，不等于 " + Number(k) + "\n";
+        } else if (i != 0) {
+            text += u8"，等于 " + Number(k) + u8"，停在下标 " + Number(i) + "\n";
+        } else {
+            text += u8"，等于 " + Number(k) + u8"，停在下标 0（哨兵）\n";
+        }
+    }
+    text += found != 0 ? Number(k) + u8"在数组的下标是" + Number(found) + "\n" : u8"没有找到\n";
+    text += "comparisons=" + Number(comparisons) + " bounded_value_tests=" + Number(value_tests) +
+            " bounded_index_tests=" + Number(index_tests) + "\n";
+    return text;
+}
+
+// Runs searchlab on `data` and `keys` and checks every search.
+void CheckSearches(const std::vector<int32_t>& data, const std::vector<int32_t>& keys)
+{
+    std::string input;
+    for (int32_t v : data) {
+        input += Number(v) + " ";
+    }
+    input += "\n";
+    for (int32_t k : keys) {
+        input += Number(k) + "\n";
+    }
+    const std::vector<std::string> pieces = RunSession(Searchlab(), input, kSearchPrompt);
+    ASSERT_EQ(pieces.size(), keys.size() + 2);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_EQ(pieces[i + 1], Console(ExpectSearch(data, keys[i]))) << "key " << keys[i];
+    }
+}
+
+TEST(Searchlab, MatchesTheModelOnRandomTables)
+{
+    std::mt19937 random(20261215);
+    for (int32_t n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(testing::Message() << "n " << n);
+        // Values from a small range, so that keys repeat and go missing.
+        std::uniform_int_distribution<int32_t> value(-5, n / 2 + 3);
+        std::vector<int32_t> data(static_cast<std::size_t>(n));
+        for (int32_t& v : data) {
+            v = value(random);
+        }
+        std::vector<int32_t> keys;
+        for (int i = 0; i < 8; ++i) {
+            keys.push_back(value(random));
+        }
+        CheckSearches(data, keys);
+    }
+}
+
+TEST(Searchlab, TakesATableOfAThousandValues)
+{
+    std::vector<int32_t> data;
+    for (int32_t i = 1; i <= 1000; ++i) {
+        data.push_back(i * 3);
+    }
+    CheckSearches(data, {3000, 3, 1500, 0, -3, 2999});
+
+    std::string line;
+    for (int32_t v : data) {
+        line += Number(v) + " ";
+    }
+    const std::vector<std::string> pieces = RunSession(Searchlab(), line + "\n", kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 2U);
+    std::string listing =
+        u8"请输入数表：数表共1000个数，存放在下标1到1000，下标0留给哨兵（下标:数）：\n";
+    std::string row;
+    const auto item = [&](int32_t i) {
+        const std::string text = "  " + Number(i) + ":" + Number(i * 3);
+        if (!row.empty() && row.size() + text.size() > 80) {
+            listing += row + "\n";
+            row.clear();
+        }
+        row += text;
+    };
+    for (int32_t i = 1; i <= 20; ++i) {
+        item(i);
+    }
+    listing += row + u8"\n  ……（省略下标21到980）\n";
+    row.clear();
+    for (int32_t i = 981; i <= 1000; ++i) {
+        item(i);
+    }
+    listing += row + "\n";
+    EXPECT_EQ(pieces[0], Console(kSearchIntro + listing));
+}
+
+TEST(Searchlab, AsksAgainForATableItCannotTake)
+{
+    std::string too_many;
+    for (int i = 0; i < 1001; ++i) {
+        too_many += "1 ";
+    }
+    const std::string not_numbers = u8"数表只能包含以空白分隔的整数，请重新输入\n";
+    const std::vector<std::string> pieces = RunSession(
+        Searchlab(),
+        too_many + "\n1,2\n3 x\n5abc\n" + std::string(40000, '1') + "\n\xC4\xE3\n  8  9 \n9\n",
+        kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(pieces[0],
+              Console(kSearchIntro + std::string(u8"请输入数表：数表最多1000个数，请重新输入\n") +
+                      u8"请输入数表：" + not_numbers + u8"请输入数表：" + not_numbers +
+                      u8"请输入数表：" + not_numbers + u8"请输入数表：这一行太长，请重新输入\n" +
+                      u8"请输入数表：" + not_numbers +
+                      u8"请输入数表：数表共2个数，存放在下标1到2，下标0留给哨兵（下标:数）：\n" +
+                      "  1:8  2:9\n"));
+    EXPECT_EQ(pieces[1], Console(ExpectSearch({8, 9}, 9)));
+}
+
+TEST(Searchlab, NumbersItCannotReadChangeNothing)
+{
+    const std::string message = u8"请输入一个整数（输入 q 退出）\n";
+    const std::vector<std::string> pieces =
+        RunSession(Searchlab(), "5 6\nx\n5 6\n5x\n-\n\n   \n6\nq\n6\n", kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 9U);
+    EXPECT_EQ(pieces[1], Console(message));
+    EXPECT_EQ(pieces[2], Console(message));
+    EXPECT_EQ(pieces[3], Console(message));
+    EXPECT_EQ(pieces[4], Console(message));
+    EXPECT_EQ(pieces[5], "");
+    EXPECT_EQ(pieces[6], "");
+    EXPECT_EQ(pieces[7], Console(ExpectSearch({5, 6}, 6)));
+    EXPECT_EQ(pieces[8], "") << "q ends the session";
+}
+
+TEST(Searchlab, EndOfInputWhileAskingForTheTableEndsTheSession)
+{
+    const Outcome run = RunWithInput(Searchlab(), "");
+    EXPECT_EQ(run.output, Console(kSearchIntro + std::string(u8"请输入数表：\n")));
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 0);
+}
+
+// --- both labs on an open pipe --------------------------------------------
+
+// Each prompt is flushed before the program waits, so a program driving a
+// lab through pipes sees it before it must answer; the lab then waits.
+TEST(Labs, ShowEachPromptBeforeWaiting)
+{
+    struct Step {
+        const char* send;    // the line to answer the last prompt with
+        std::string prompt;  // the prompt that must then be seen
+        int seen;            // how many times it must have been seen by then
+    };
+    struct Session {
+        std::string program;
+        std::vector<Step> steps;
+    };
+    const std::string table_prompt = Console(u8"请输入数表：");
+    const Session sessions[] = {
+        {Dequelab(),
+         {{"", Console("> "), 1}, {"hi 5\n", Console("> "), 2}, {"to\n", Console("> "), 3}}},
+        {Searchlab(),
+         {{"", table_prompt, 1},
+          {"\n", Console(kSearchPrompt), 1},
+          {"43\n", Console(kSearchPrompt), 2}}},
+    };
+    for (const Session& session : sessions) {
+        SCOPED_TRACE(session.program);
+        DemoProcess lab(session.program, Launcher());
+        ASSERT_TRUE(lab.started());
+        for (const Step& step : session.steps) {
+            lab.Send(step.send);
+            const std::vector<std::string> pieces =
+                SplitAtPrompts(lab.ReadUntil(step.prompt, Timeout(), step.seen), step.prompt);
+            ASSERT_EQ(pieces.size(), static_cast<std::size_t>(step.seen) + 1)
+                << "the prompt is not shown before the read";
+            int code = -1;
+            EXPECT_FALSE(lab.Wait(kStillWaiting, &code)) << "ended without waiting";
+        }
+        lab.CloseInput();
+        int code = -1;
+        ASSERT_TRUE(lab.Wait(Timeout(), &code));
+        EXPECT_EQ(code, 0);
+    }
+}
+
+}  // namespace
