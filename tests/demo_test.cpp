@@ -176,8 +176,10 @@ struct FailureCase {
     // Standard output before the failure, UTF-8; nullptr for all that comes
     // before the first prompt.
     const char* printed;
+    // The line on standard error, UTF-8, without ": <cause>".
+    const char* error;
     // cppcheck-suppress unusedStructMember
-    const char* error;  // the line on standard error, UTF-8
+    const char* cause;  // the C library's text for the cause
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out)
@@ -192,23 +194,30 @@ class StreamFailure : public testing::TestWithParam<FailureCase> {};
 // before it stays as it was.
 TEST_P(StreamFailure, IsReportedWithStatusOne)
 {
-    if (!Launcher().empty()) {
-        GTEST_SKIP() << "the C library's error texts differ under a launcher";
-    }
     const FailureCase& c = GetParam();
     const Outcome run = RunWithInput(c.program(), "1\n2\n\n", c.output,
                                      c.input_path == nullptr ? "" : c.input_path);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.errors, ToConsole(c.error));
+    const std::string line_end = Console("\n");
+    if (Launcher().empty()) {
+        EXPECT_EQ(run.errors, Console(std::string(c.error) + ": " + c.cause + "\n"));
+    } else {
+        // Another C library (Windows', under Wine) words the cause its own
+        // way, or has none to give.
+        const std::string start = Console(c.error);
+        EXPECT_EQ(run.errors.substr(0, start.size()), start);
+        EXPECT_EQ(run.errors.find(line_end), run.errors.size() - line_end.size())
+            << "one line: " << run.errors;
+    }
     if (c.printed != nullptr) {
-        EXPECT_EQ(run.output, ToConsole(c.printed));
+        EXPECT_EQ(run.output, Console(c.printed));
     } else {
         // Up to its first prompt: what it prints at once on empty input,
         // less the line end that ends the prompt's line there.
         std::string before_first_read = RunWithInput(c.program(), "").output;
-        ASSERT_FALSE(before_first_read.empty());
-        before_first_read.pop_back();
+        ASSERT_GE(before_first_read.size(), line_end.size());
+        before_first_read.resize(before_first_read.size() - line_end.size());
         EXPECT_EQ(run.output, before_first_read);
     }
 }
@@ -231,31 +240,31 @@ constexpr const char* kSearchUpToPrompt = u8"22\t23\t5\t43\t67\t24\t9\t34\t12\t1
 INSTANTIATE_TEST_SUITE_P(
     AllPrograms, StreamFailure,
     testing::Values(FailureCase{"DequedemoFullOutput", Dequedemo, OutputTo::kFull, nullptr, "",
-                                u8"dequedemo: 无法写入标准输出: No space left on device\n"},
+                                u8"dequedemo: 无法写入标准输出", "No space left on device"},
                     FailureCase{"DequedemoClosedOutput", Dequedemo, OutputTo::kClosed, nullptr, "",
-                                u8"dequedemo: 无法写入标准输出: Bad file descriptor\n"},
+                                u8"dequedemo: 无法写入标准输出", "Bad file descriptor"},
                     FailureCase{"DequedemoDirectoryInput", Dequedemo, OutputTo::kPipe, "/",
-                                kDequeUpToFirstPrompt,
-                                u8"dequedemo: 无法读取标准输入: Is a directory\n"},
+                                kDequeUpToFirstPrompt, u8"dequedemo: 无法读取标准输入",
+                                "Is a directory"},
                     FailureCase{"SearchdemoFullOutput", Searchdemo, OutputTo::kFull, nullptr, "",
-                                u8"searchdemo: 无法写入标准输出: No space left on device\n"},
+                                u8"searchdemo: 无法写入标准输出", "No space left on device"},
                     FailureCase{"SearchdemoClosedOutput", Searchdemo, OutputTo::kClosed, nullptr,
-                                "", u8"searchdemo: 无法写入标准输出: Bad file descriptor\n"},
+                                "", u8"searchdemo: 无法写入标准输出", "Bad file descriptor"},
                     FailureCase{"SearchdemoDirectoryInput", Searchdemo, OutputTo::kPipe, "/",
-                                kSearchUpToPrompt,
-                                u8"searchdemo: 无法读取标准输入: Is a directory\n"},
+                                kSearchUpToPrompt, u8"searchdemo: 无法读取标准输入",
+                                "Is a directory"},
                     FailureCase{"DequelabFullOutput", Dequelab, OutputTo::kFull, nullptr, "",
-                                u8"dequelab: 无法写入标准输出: No space left on device\n"},
+                                u8"dequelab: 无法写入标准输出", "No space left on device"},
                     FailureCase{"DequelabClosedOutput", Dequelab, OutputTo::kClosed, nullptr, "",
-                                u8"dequelab: 无法写入标准输出: Bad file descriptor\n"},
+                                u8"dequelab: 无法写入标准输出", "Bad file descriptor"},
                     FailureCase{"DequelabDirectoryInput", Dequelab, OutputTo::kPipe, "/", nullptr,
-                                u8"dequelab: 无法读取标准输入: Is a directory\n"},
+                                u8"dequelab: 无法读取标准输入", "Is a directory"},
                     FailureCase{"SearchlabFullOutput", Searchlab, OutputTo::kFull, nullptr, "",
-                                u8"searchlab: 无法写入标准输出: No space left on device\n"},
+                                u8"searchlab: 无法写入标准输出", "No space left on device"},
                     FailureCase{"SearchlabClosedOutput", Searchlab, OutputTo::kClosed, nullptr, "",
-                                u8"searchlab: 无法写入标准输出: Bad file descriptor\n"},
+                                u8"searchlab: 无法写入标准输出", "Bad file descriptor"},
                     FailureCase{"SearchlabDirectoryInput", Searchlab, OutputTo::kPipe, "/", nullptr,
-                                u8"searchlab: 无法读取标准输入: Is a directory\n"}),
+                                u8"searchlab: 无法读取标准输入", "Is a directory"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
