@@ -229,7 +229,7 @@ TEST(Dequelab, PinnedSession)
         u8" 25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49\n"
         u8" 50 51 52 53 54 55 56 57 58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74\n"
         u8" 75 76 77 78 79 80 81 82 83 84 85 86 87 88 89 90 91 92 93 94 95 96 97 98 99\n";
-    const auto row = [&numbers](int k) { return numbers.substr(k * 76, 76); };
+    const auto row = [&numbers](std::size_t k) { return numbers.substr(k * 76, 76); };
     std::string free_row;
     for (int i = 0; i < 25; ++i) {
         free_row += "  .";
@@ -656,9 +656,9 @@ TEST(Searchlab, MatchesTheModelOnRandomTables)
         for (int32_t& v : data) {
             v = value(random);
         }
-        std::vector<int32_t> keys;
-        for (int i = 0; i < 8; ++i) {
-            keys.push_back(value(random));
+        std::vector<int32_t> keys(8);
+        for (int32_t& k : keys) {
+            k = value(random);
         }
         CheckSearches(data, keys);
     }
@@ -682,7 +682,7 @@ TEST(Searchlab, TakesATableOfAThousandValues)
         u8"请输入数表：数表共1000个数，存放在下标1到1000，下标0留给哨兵（下标:数）：\n";
     std::string row;
     const auto item = [&](int32_t i) {
-        const std::string text = "  " + Number(i) + ":" + Number(i * 3);
+        const std::string text = "  " + Number(i) + ":" + Number(int64_t{i} * 3);
         if (!row.empty() && row.size() + text.size() > 80) {
             listing += row + "\n";
             row.clear();
