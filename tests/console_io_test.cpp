@@ -99,15 +99,17 @@ testing::AssertionResult ReadsAsScanfDoes(const std::string& text, int count)
     const ReadOutcome want = WithScanf(text, count);
     const ReadOutcome from_stream = WithReadInt(text, count);
     const ReadOutcome from_text = WithReadIntFromText(text, count);
-    for (const ReadOutcome* got : {&from_stream, &from_text}) {
-        if (got->result != want.result || got->value != want.value || got->rest != want.rest) {
-            return testing::AssertionFailure()
-                   << testing::PrintToString(text) << " read " << count << " times from "
-                   << (got == &from_stream ? "a stream" : "memory") << ": ReadInt gives "
-                   << got->result << ", " << got->value << ", rest "
-                   << testing::PrintToString(got->rest) << "; fscanf gives " << want.result << ", "
-                   << want.value << ", rest " << testing::PrintToString(want.rest);
-        }
+    const auto differs = [&want](const ReadOutcome& got) {
+        return got.result != want.result || got.value != want.value || got.rest != want.rest;
+    };
+    if (differs(from_stream) || differs(from_text)) {
+        const ReadOutcome& got = differs(from_stream) ? from_stream : from_text;
+        return testing::AssertionFailure()
+               << testing::PrintToString(text) << " read " << count << " times from "
+               << (&got == &from_stream ? "a stream" : "memory") << ": ReadInt gives " << got.result
+               << ", " << got.value << ", rest " << testing::PrintToString(got.rest)
+               << "; fscanf gives " << want.result << ", " << want.value << ", rest "
+               << testing::PrintToString(want.rest);
     }
     return testing::AssertionSuccess();
 }

@@ -2,6 +2,7 @@
 // are pinned byte for byte; longer ones are checked command by command
 // against a model of the queue and of the two searches kept here, which
 // knows nothing of how the programs compute what they show.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -652,14 +653,11 @@ TEST(Searchlab, MatchesTheModelOnRandomTables)
         SCOPED_TRACE(testing::Message() << "n " << n);
         // Values from a small range, so that keys repeat and go missing.
         std::uniform_int_distribution<int32_t> value(-5, n / 2 + 3);
+        const auto draw = [&value, &random] { return value(random); };
         std::vector<int32_t> data(static_cast<std::size_t>(n));
-        for (int32_t& v : data) {
-            v = value(random);
-        }
+        std::generate(data.begin(), data.end(), draw);
         std::vector<int32_t> keys(8);
-        for (int32_t& k : keys) {
-            k = value(random);
-        }
+        std::generate(keys.begin(), keys.end(), draw);
         CheckSearches(data, keys);
     }
 }

@@ -11,10 +11,11 @@ namespace {
 
 // Every line ReadLine takes from `text`, with '!' after one that was too
 // long.
-std::vector<std::string> Lines(std::string text)
+std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::FILE* in = fmemopen(text.data(), text.size(), "r");
+    std::string buffer = text;
+    std::FILE* in = fmemopen(buffer.data(), buffer.size(), "r");
     if (in == nullptr) {
         ADD_FAILURE() << "fmemopen failed";
         return lines;
