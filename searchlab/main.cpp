@@ -65,13 +65,11 @@ TableLine ReadTable(const Line* line, Table* table)
 constexpr int32_t ListedWhole = 40;
 constexpr int32_t ShownAtEachEnd = 20;
 
+// Shows how many numbers `table` holds and lists them with their slots.
 void ShowTable(const Table* table)
 {
     PrintValue("数表共", table->n, "个数，");
-    if (table->n > 0) {
-        PrintValue("存放在下标1到", table->n, "，");
-    }
-    std::puts("下标0留给哨兵（下标:数）：");
+    PrintValue("存放在下标1到", table->n, "，下标0留给哨兵（下标:数）：\n");
     IndexList list = StartIndexList(stdout);
     for (int32_t i = 1; i <= table->n; ++i) {
         if (table->n > ListedWhole && i == ShownAtEachEnd + 1) {
