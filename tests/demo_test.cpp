@@ -14,22 +14,26 @@ namespace {
 
 // --- dequedemo ---------------------------------------------------------
 
+// What dequedemo prints before it first reads.
+constexpr const char* kDequeUpToFirstPrompt =
+    u8"对5执行队头插入操作：\n"
+    u8"对6执行队头插入操作：\n"
+    u8"对8执行队尾插入操作：\n"
+    u8"对9执行队尾插入操作：\n"
+    u8"当前队头元素为：6\n"
+    u8"执行一次队头出队操作，出队元素是：6\n"
+    u8" 当前队头元素为：5\n"
+    u8"当前队尾元素为：9\n"
+    u8"执行一次队尾出队操作，出队元素是：9\n"
+    u8" 当前队尾元素为：8\n"
+    u8"请输入在队头插入的元素：";
+
 // The queue holds two elements when the user's two are inserted, so nothing
 // the user types changes what is printed.
 const std::string& DequeTranscript()
 {
-    static const std::string text = Console(
-        u8"对5执行队头插入操作：\n"
-        u8"对6执行队头插入操作：\n"
-        u8"对8执行队尾插入操作：\n"
-        u8"对9执行队尾插入操作：\n"
-        u8"当前队头元素为：6\n"
-        u8"执行一次队头出队操作，出队元素是：6\n"
-        u8" 当前队头元素为：5\n"
-        u8"当前队尾元素为：9\n"
-        u8"执行一次队尾出队操作，出队元素是：9\n"
-        u8" 当前队尾元素为：8\n"
-        u8"请输入在队头插入的元素：请输入在队尾插入的元素：队列非空\n");
+    static const std::string text =
+        Console(std::string(kDequeUpToFirstPrompt) + u8"请输入在队尾插入的元素：队列非空\n");
     return text;
 }
 
@@ -221,19 +225,6 @@ TEST_P(StreamFailure, IsReportedWithStatusOne)
         EXPECT_EQ(run.output, before_first_read);
     }
 }
-
-constexpr const char* kDequeUpToFirstPrompt =
-    u8"对5执行队头插入操作：\n"
-    u8"对6执行队头插入操作：\n"
-    u8"对8执行队尾插入操作：\n"
-    u8"对9执行队尾插入操作：\n"
-    u8"当前队头元素为：6\n"
-    u8"执行一次队头出队操作，出队元素是：6\n"
-    u8" 当前队头元素为：5\n"
-    u8"当前队尾元素为：9\n"
-    u8"执行一次队尾出队操作，出队元素是：9\n"
-    u8" 当前队尾元素为：8\n"
-    u8"请输入在队头插入的元素：";
 
 constexpr const char* kSearchUpToPrompt = u8"22\t23\t5\t43\t67\t24\t9\t34\t12\t10\t\n请输入一个数:";
 
