@@ -25,10 +25,8 @@ inline IndexList StartIndexList(std::FILE* out)
 inline void WriteIndexItem(IndexList* list, int32_t index, int32_t value)
 {
     const int32_t width = DecimalLength(index) + 1 + DecimalLength(value);
-    if (list->column == 0 || list->column + 2 + width > ScreenWidth) {
-        if (list->column != 0) {
-            std::putc('\n', list->out);
-        }
+    if (list->column != 0 && list->column + 2 + width > ScreenWidth) {
+        std::putc('\n', list->out);
         list->column = 0;
     }
     std::fputs("  ", list->out);
