@@ -51,7 +51,7 @@ enum class Command {
     kQuit,
 };
 
-struct CommandSpec {
+struct CommandEntry {
     Command command;
     const char* name;        // the operation's own name
     const char* short_name;  // its short form
@@ -59,7 +59,7 @@ struct CommandSpec {
     const char* usage;  // the line shown when the command is used wrongly
 };
 
-constexpr CommandSpec Commands[] = {
+constexpr CommandEntry Commands[] = {
     {Command::kEnQueueHead, "EnQueueHead", "hi", true, "用法：EnQueueHead N 或 hi N，N 是一个整数"},
     {Command::kEnQueueTail, "EnQueueTail", "ti", true, "用法：EnQueueTail N 或 ti N，N 是一个整数"},
     {Command::kDeQueueHead, "DeQueueHead", "ho", false, "用法：DeQueueHead 或 ho，不带参数"},
@@ -74,11 +74,11 @@ constexpr CommandSpec Commands[] = {
 };
 
 // Returns the command `word` names, or nullptr when it names none.
-const CommandSpec* FindCommand(TextCursor word)
+const CommandEntry* FindCommand(TextCursor word)
 {
-    const CommandSpec* const found =
-        std::find_if(std::begin(Commands), std::end(Commands), [word](const CommandSpec& spec) {
-            return IsWord(word, spec.name) || IsWord(word, spec.short_name);
+    const CommandEntry* const found =
+        std::find_if(std::begin(Commands), std::end(Commands), [word](const CommandEntry& entry) {
+            return IsWord(word, entry.name) || IsWord(word, entry.short_name);
         });
     return found == std::end(Commands) ? nullptr : found;
 }
@@ -238,25 +238,25 @@ bool RunLine(DoubleQueue* Q, const Line* line)
     if (IsEmpty(word)) {
         return true;
     }
-    const CommandSpec* spec = FindCommand(word);
-    if (spec == nullptr) {
+    const CommandEntry* entry = FindCommand(word);
+    if (entry == nullptr) {
         std::puts("无法识别的命令，输入 help 查看可用的命令");
         return true;
     }
     int32_t n = 0;
-    bool understood = !spec->takes_number || WordToInt(NextWord(&text), &n);
+    bool understood = !entry->takes_number || WordToInt(NextWord(&text), &n);
     understood = understood && IsEmpty(NextWord(&text));
-    if (spec->command == Command::kFill && n < 1) {
+    if (entry->command == Command::kFill && n < 1) {
         understood = false;
     }
     if (!understood) {
-        std::puts(spec->usage);
+        std::puts(entry->usage);
         return true;
     }
-    if (spec->command == Command::kQuit) {
+    if (entry->command == Command::kQuit) {
         return false;
     }
-    if (Run(Q, spec->command, n)) {
+    if (Run(Q, entry->command, n)) {
         DrawRing(Q);
     }
     return true;
