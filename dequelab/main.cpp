@@ -169,6 +169,17 @@ void Fill(DoubleQueue* Q, int32_t k)
     PrintValue("插入了", inserted, "个元素\n");
 }
 
+// Reports a read or a removal that returned `status`: the line `label` and
+// the value at `x` when it delivered one, else the line `empty`.
+void Report(int32_t status, const char* label, const DataType* x, const char* empty)
+{
+    if (status == 1) {
+        PrintValue(label, *x, "\n");
+    } else {
+        std::puts(empty);
+    }
+}
+
 // Runs `command` on `Q`, with its number `n` where it takes one, and prints
 // its result. Returns true when it ran a queue operation.
 bool Run(DoubleQueue* Q, Command command, int32_t n)
@@ -180,32 +191,16 @@ bool Run(DoubleQueue* Q, Command command, int32_t n)
         Insert(Q, command == Command::kEnQueueHead, n);
         return true;
     case Command::kDeQueueHead:
-        if (DeQueueHead(Q, &x) == 1) {
-            PrintValue(HeadRemovedText, x, "\n");
-        } else {
-            std::puts("队列为空，无法从队头出队");
-        }
+        Report(DeQueueHead(Q, &x), HeadRemovedText, &x, "队列为空，无法从队头出队");
         return true;
     case Command::kDeQueueTail:
-        if (DeQueueTail(Q, &x) == 1) {
-            PrintValue(TailRemovedText, x, "\n");
-        } else {
-            std::puts("队列为空，无法从队尾出队");
-        }
+        Report(DeQueueTail(Q, &x), TailRemovedText, &x, "队列为空，无法从队尾出队");
         return true;
     case Command::kGetHead:
-        if (GetHead(Q, &x) == 1) {
-            PrintValue(HeadValueText, x, "\n");
-        } else {
-            std::puts("队列为空，没有队头元素");
-        }
+        Report(GetHead(Q, &x), HeadValueText, &x, "队列为空，没有队头元素");
         return true;
     case Command::kGetTail:
-        if (GetTail(Q, &x) == 1) {
-            PrintValue(TailValueText, x, "\n");
-        } else {
-            std::puts("队列为空，没有队尾元素");
-        }
+        Report(GetTail(Q, &x), TailValueText, &x, "队列为空，没有队尾元素");
         return true;
     case Command::kEmpty:
         std::puts(Empty(Q) == 1 ? EmptyText : NotEmptyText);
