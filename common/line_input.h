@@ -21,16 +21,18 @@ struct Line {
     bool too_long;       // the line went on past LineCapacity characters
 };
 
-// Reads the next line from `in` into `line`, without its line end ("\n", or
-// "\r\n" from a Windows file). A line longer than LineCapacity is consumed to
-// its end, its first LineCapacity characters kept and `too_long` set; the
-// last line of the input needs no line end. Returns false, with `line` empty,
-// when the input is at its end (or fails) before the line's first character.
-inline bool ReadLine(std::FILE* in, Line* line)
+// Reads the next line from `in`, a stream or a TextCursor, into `line`,
+// without its line end ("\n", or "\r\n" from a Windows file). A line longer
+// than LineCapacity is consumed to its end, its first LineCapacity characters
+// kept and `too_long` set; the last line of the input needs no line end.
+// Returns false, with `line` empty, when the input is at its end (or fails)
+// before the line's first character.
+template <typename Source>
+bool ReadLine(Source in, Line* line)
 {
     line->length = 0;
     line->too_long = false;
-    int c = std::getc(in);
+    int c = NextChar(in);
     if (c == EOF) {
         return false;
     }
@@ -40,7 +42,7 @@ inline bool ReadLine(std::FILE* in, Line* line)
         } else {
             line->too_long = true;
         }
-        c = std::getc(in);
+        c = NextChar(in);
     }
     if (!line->too_long && line->length > 0 && line->text[line->length - 1] == '\r') {
         --line->length;
