@@ -1,0 +1,60 @@
+// Starts the page: the WebAssembly module, the four views, and the state the
+// link holds.
+
+async function startPage() {
+  const problem = document.getElementById('load-problem');
+  let labs;
+  try {
+    labs = await Bridge.startLabs();
+  } catch (error) {
+    problem.textContent = `页面没能启动 WebAssembly 模块：${error.message}`;
+    problem.hidden = false;
+    return;
+  }
+
+  const link = { commands: [], table: null };
+  let written = '';
+  const remember = () => {
+    written = LinkState.write(link.commands, link.table);
+    if (location.hash !== written) location.replace(written === '' ? '#' : written);
+  };
+
+  const queueView = QueueView.create(labs.queue, (line) => {
+    link.commands.push(line);
+    remember();
+  });
+  const searchView = SearchView.create(labs.search, (line) => {
+    link.table = line.trim() === '' ? null : line;
+    remember();
+  });
+  DemoViews.create('dequedemo', 'dequedemo-form', ['dequedemo-first', 'dequedemo-second'], 'dequedemo-output');
+  DemoViews.create('searchdemo', 'searchdemo-form', ['searchdemo-input'], 'searchdemo-output');
+
+  const focusFirst = (panel) => {
+    const target = panel.querySelector('input, button, [tabindex="0"]');
+    if (target && panel.id === 'panel-queue') target.focus();
+  };
+  Tabs.create(document.querySelector('[role="tablist"]'), focusFirst);
+
+  // Replays what a link holds on the fresh sessions.
+  const restore = (hash) => {
+    const saved = LinkState.read(hash);
+    for (const line of saved.commands) queueView.run(line);
+    if (saved.dropped > 0) {
+      appendLog(document.getElementById('queue-log'), '',
+        `（链接里的命令太多，只执行了前 ${saved.commands.length} 条，其余 ${saved.dropped} 条没有执行。）`);
+    }
+    if (saved.table !== null) searchView.useTable(saved.table);
+  };
+  restore(location.hash);
+  queueView.refresh();
+  written = location.hash;
+
+  // A link pasted into the address bar of an open page starts it afresh.
+  window.addEventListener('hashchange', () => {
+    if (location.hash !== written && `#${location.hash.slice(1)}` !== written) location.reload();
+  });
+  document.getElementById('command').focus();
+}
+
+startPage();
