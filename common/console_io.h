@@ -51,20 +51,13 @@ inline void PutBack(TextCursor* in, int /*c*/)
     --in->at;
 }
 
-// Reads one integer from `in`, a stream or a TextCursor, with the behaviour
-// of fscanf(in, "%d", x):
-// skips white space, accepts an optional '+' or '-', then takes every decimal
-// digit that follows. The first character that does not fit is left unread;
-// a sign that no digit follows is consumed, as the C library does.
-//
-// A number outside the 32-bit range saturates to INT32_MIN or INT32_MAX, and
-// all of its digits are consumed.
-//
-// Returns 1 and stores the value at `x` when a number was read. Returns 0
-// when the input holds something other than a number, and EOF when the input
-// ends before anything but white space. On 0 or EOF `x` is left untouched.
+// Reads one integer from `in`, a character source, as ReadInt does, but
+// without saturating: the value is stored at `x` as it was written, except
+// that a magnitude past 2^31 stops growing after its next digit, so a value
+// outside the 32-bit range stays outside it and cannot overflow. Returns what
+// ReadInt returns; on 0 or EOF `x` is left untouched.
 template <typename Source>
-int32_t ReadInt(Source in, int32_t* x)
+int32_t ReadWideInt(Source in, int64_t* x)
 {
     int c = NextChar(in);
     while (IsScanSpace(c)) {
@@ -85,8 +78,6 @@ int32_t ReadInt(Source in, int32_t* x)
         return 0;
     }
 
-    // The magnitude is kept in 64 bits and stops growing once it is past the
-    // largest 32-bit magnitude, so it can neither overflow nor lose the sign.
     constexpr int64_t limit = int64_t{INT32_MAX} + 1;
     int64_t magnitude = 0;
     do {
@@ -98,8 +89,30 @@ int32_t ReadInt(Source in, int32_t* x)
     if (c != EOF) {
         PutBack(in, c);
     }
+    *x = negative ? -magnitude : magnitude;
+    return 1;
+}
 
-    const int64_t value = negative ? -magnitude : magnitude;
+// Reads one integer from `in`, a stream or a TextCursor, with the behaviour
+// of fscanf(in, "%d", x):
+// skips white space, accepts an optional '+' or '-', then takes every decimal
+// digit that follows. The first character that does not fit is left unread;
+// a sign that no digit follows is consumed, as the C library does.
+//
+// A number outside the 32-bit range saturates to INT32_MIN or INT32_MAX, and
+// all of its digits are consumed.
+//
+// Returns 1 and stores the value at `x` when a number was read. Returns 0
+// when the input holds something other than a number, and EOF when the input
+// ends before anything but white space. On 0 or EOF `x` is left untouched.
+template <typename Source>
+int32_t ReadInt(Source in, int32_t* x)
+{
+    int64_t value = 0;
+    const int32_t result = ReadWideInt(in, &value);
+    if (result != 1) {
+        return result;
+    }
     if (value > INT32_MAX) {
         *x = INT32_MAX;
     } else if (value < INT32_MIN) {

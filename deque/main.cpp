@@ -23,16 +23,16 @@ int main()
 
     // A refused insertion would print its own message between the narration
     // and the line end; the results are not examined.
-    std::fputs("对5执行队头插入操作：", stdout);
+    PrintValue("对", 5, HeadInsertText);
     EnQueueHead(&Q, 5);
     std::putchar('\n');
-    std::fputs("对6执行队头插入操作：", stdout);
+    PrintValue("对", 6, HeadInsertText);
     EnQueueHead(&Q, 6);
     std::putchar('\n');
-    std::fputs("对8执行队尾插入操作：", stdout);
+    PrintValue("对", 8, TailInsertText);
     EnQueueTail(&Q, 8);
     std::putchar('\n');
-    std::fputs("对9执行队尾插入操作：", stdout);
+    PrintValue("对", 9, TailInsertText);
     EnQueueTail(&Q, 9);
     std::putchar('\n');
 

@@ -164,21 +164,30 @@ inline void DrawRing(const DoubleQueue* Q)
     PrintQueueStatus(Q);
 }
 
+// Writes the line dequelab adds after an insertion the queue refused.
+inline void SayFull()
+{
+    PrintValue("队列已满：", DoubleQueueSize - 1, "个元素，要先出队才能再插入\n");
+}
+
 // Inserts `x` at the head or the tail, narrating it as dequedemo does; a
-// refused insertion's own message ends the line. Returns what the EnQueue
-// call returned.
+// refused insertion's own message ends the line, and SayFull's follows it.
+// Returns what the EnQueue call returned.
 inline int32_t Insert(DoubleQueue* Q, bool at_head, DataType x)
 {
     PrintValue("对", x, at_head ? HeadInsertText : TailInsertText);
     const int32_t status = at_head ? EnQueueHead(Q, x) : EnQueueTail(Q, x);
     if (status == 1) {
         std::putchar('\n');
+    } else {
+        SayFull();
     }
     return status;
 }
 
-// Inserts 1, 2, ..., `k` at the tail, stopping at the first refusal. Returns
-// 1 when all `k` went in, 0 when it stopped.
+// Inserts 1, 2, ..., `k` at the tail, stopping at the first refusal, and
+// says how many went in; when it stopped, SayFull's line follows. Returns 1
+// when all `k` went in, 0 when it stopped.
 inline int32_t Fill(DoubleQueue* Q, int32_t k)
 {
     PrintValue("对1到", k, "依次执行队尾插入操作：");
@@ -190,6 +199,9 @@ inline int32_t Fill(DoubleQueue* Q, int32_t k)
         std::putchar('\n');
     }
     PrintValue("插入了", inserted, "个元素\n");
+    if (inserted < k) {
+        SayFull();
+    }
     return inserted == k ? 1 : 0;
 }
 
@@ -267,9 +279,10 @@ inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
     return LineResult{LineOutcome::kOperation, command, status};
 }
 
-// Understands and runs one line: a blank line does nothing, a line that is
-// not understood gets one line saying why and leaves `Q` untouched, and any
-// other runs its command as Run does.
+// Understands and runs one line, typed in ASCII or with full-width digits,
+// signs and blanks: a blank line does nothing, a line that is not understood
+// (a number outside the 32-bit range among them) gets one line saying why
+// and leaves `Q` untouched, and any other runs its command as Run does.
 inline LineResult RunLine(DoubleQueue* Q, const Line* line)
 {
     const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0};
@@ -288,13 +301,16 @@ inline LineResult RunLine(DoubleQueue* Q, const Line* line)
         return refused;
     }
     int32_t n = 0;
-    bool understood = !entry->takes_number || WordToInt(NextWord(&text), &n);
-    understood = understood && IsEmpty(NextWord(&text));
-    if (entry->command == Command::kFill && n < 1) {
-        understood = false;
-    }
-    if (!understood) {
+    const WordNumber number =
+        entry->takes_number ? WordToNumber(NextWord(&text), &n) : WordNumber::kNumber;
+    const bool no_fill_count =
+        entry->command == Command::kFill && number == WordNumber::kNumber && n < 1;
+    if (number == WordNumber::kNotNumber || !IsEmpty(NextWord(&text)) || no_fill_count) {
         std::puts(entry->usage);
+        return refused;
+    }
+    if (number == WordNumber::kOutOfRange) {
+        SayOutOfRange();
         return refused;
     }
     return Run(Q, entry->command, n);

@@ -5,10 +5,11 @@
 // Reads commands until `q` or the end of the input and ends with status 0;
 // with status 1 and a line on standard error when standard input or output
 // fails. A line it cannot understand gets a one-line message and changes
-// nothing.
+// nothing. On a terminal, lines are edited as common/line_reader.h says.
 #include <cstdio>
 
 #include "common/line_input.h"
+#include "common/line_reader.h"
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
@@ -24,12 +25,15 @@ int main()
     DoubleQueue Q;
     InitQueue(&Q);
     Line line;
+    LineReader reader;
+    StartLineReader(&reader, ProgramName);
 
     std::fputs(HelpText, stdout);
     DrawRing(&Q);
     for (;;) {
-        const Answer answer = Ask(ProgramName, "> ", &line);
+        const Answer answer = Ask(&reader, "> ", &line);
         if (answer == Answer::kFailed) {
+            StopLineReader(&reader);
             return ExitFailure;
         }
         if (answer == Answer::kEnd) {
@@ -45,5 +49,6 @@ int main()
             DrawRing(&Q);
         }
     }
+    StopLineReader(&reader);
     return FinishOutput(ProgramName);
 }

@@ -6,11 +6,13 @@
 // Reads a table, then numbers to search for, one a line, until `q` or the end
 // of the input, and ends with status 0; with status 1 and a line on standard
 // error when standard input or output fails. A line it cannot understand gets
-// a one-line message and changes nothing.
+// a one-line message and changes nothing. On a terminal, lines are edited as
+// common/line_reader.h says.
 #include <cstdint>
 #include <cstdio>
 
 #include "common/line_input.h"
+#include "common/line_reader.h"
 #include "common/stream_status.h"
 #include "searchlab/table_search.h"
 
@@ -18,14 +20,19 @@ namespace {
 
 constexpr const char* ProgramName = "searchlab";
 
-// Reads a table line by line until one can be read. Returns kLine with the
-// table read into `table`, or what ended the asking.
-Answer AskForTable(Table* table, Line* line)
+// Reads a table line by line until one can be read or the user types `q`.
+// Returns kLine with the table read into `table`, kEnd at `q` or at the end
+// of the input (`*quit` tells which), or kFailed.
+Answer AskForTable(LineReader* reader, Table* table, Line* line, bool* quit)
 {
     for (;;) {
-        const Answer answer = Ask(ProgramName, "请输入数表：", line);
+        const Answer answer = Ask(reader, "请输入数表：", line);
         if (answer != Answer::kLine) {
             return answer;
+        }
+        if (LineIs(line, "q")) {
+            *quit = true;
+            return Answer::kEnd;
         }
         if (TakeTable(line, table)) {
             return Answer::kLine;
@@ -39,22 +46,26 @@ int main()
 {
     Table table{};
     Line line;
+    LineReader reader;
+    StartLineReader(&reader, ProgramName);
 
     std::puts(
         "searchlab：在自己的数表上观察带哨兵的顺序查找。\n"
         "先输入数表：一行整数，以空白分隔，最多1000个；\n"
         "直接回车则使用 searchdemo 的数表。然后每行输入一个要查找的数，\n"
         "输入 q 或结束输入时退出。");
-    Answer answer = AskForTable(&table, &line);
+    bool quit = false;
+    Answer answer = AskForTable(&reader, &table, &line, &quit);
     if (answer == Answer::kLine) {
         ShowTable(&table);
     }
     while (answer == Answer::kLine) {
-        answer = Ask(ProgramName, "请输入一个数:", &line);
+        answer = Ask(&reader, "请输入一个数:", &line);
         if (answer != Answer::kLine || LineIs(&line, "")) {
             continue;
         }
         if (LineIs(&line, "q")) {
+            quit = true;
             break;
         }
         int32_t k = 0;
@@ -62,10 +73,11 @@ int main()
             SearchAndShow(&table, k);
         }
     }
+    StopLineReader(&reader);
     if (answer == Answer::kFailed) {
         return ExitFailure;
     }
-    if (answer == Answer::kEnd) {
+    if (!quit) {
         // End the prompt's line, as a terminal user expects.
         std::putchar('\n');
     }

@@ -22,10 +22,12 @@ struct Table {
 };
 
 // Outcome of reading a table line.
-enum class TableLine { kRead, kNotNumbers, kTooMany, kTooLong };
+enum class TableLine { kRead, kNotNumbers, kTooMany, kTooLong, kOutOfRange };
 
-// Reads `line` into `table`: its integers, or the demo's table when the line
-// is blank. On any outcome but kRead, `table` is left untouched.
+// Reads `line` into `table`: its integers (ASCII or full-width, blanks
+// ideographic or not), or the demo's table when the line is blank. A line
+// is judged by its first word that does not fit. On any outcome but kRead,
+// `table` is left untouched.
 inline TableLine ReadTable(const Line* line, Table* table)
 {
     if (line->too_long) {
@@ -37,8 +39,10 @@ inline TableLine ReadTable(const Line* line, Table* table)
         if (read.n == MaxValues) {
             return TableLine::kTooMany;
         }
-        if (!WordToInt(word, &read.r[read.n + 1])) {
-            return TableLine::kNotNumbers;
+        const WordNumber number = WordToNumber(word, &read.r[read.n + 1]);
+        if (number != WordNumber::kNumber) {
+            return number == WordNumber::kOutOfRange ? TableLine::kOutOfRange
+                                                     : TableLine::kNotNumbers;
         }
         ++read.n;
     }
@@ -52,19 +56,46 @@ inline TableLine ReadTable(const Line* line, Table* table)
     return TableLine::kRead;
 }
 
-// The longest listing shown whole; a longer one shows its first and last
-// ShownAtEachEnd items.
-constexpr int32_t ListedWhole = 40;
+// A long listing may show only its first and last ShownAtEachEnd items, with
+// a line in place of the rest.
 constexpr int32_t ShownAtEachEnd = 20;
+
+// How many lines listing the items of `table` from slot `first` to slot
+// `last` takes.
+inline int32_t ListingLines(const Table* table, int32_t first, int32_t last)
+{
+    IndexList list = StartIndexList(nullptr);
+    int32_t lines = first <= last ? 1 : 0;
+    for (int32_t i = first; i <= last; ++i) {
+        if (PlaceIndexItem(&list, i, table->r[i])) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
+// True when `table` is listed with the middle left out: only when that takes
+// fewer lines than listing it whole.
+inline bool ListingElides(const Table* table)
+{
+    const int32_t n = table->n;
+    if (n <= 2 * ShownAtEachEnd) {
+        return false;
+    }
+    const int32_t elided =
+        ListingLines(table, 1, ShownAtEachEnd) + 1 + ListingLines(table, n - ShownAtEachEnd + 1, n);
+    return elided < ListingLines(table, 1, n);
+}
 
 // Shows how many numbers `table` holds and lists them with their slots.
 inline void ShowTable(const Table* table)
 {
     PrintValue("数表共", table->n, "个数，");
     PrintValue("存放在下标1到", table->n, "，下标0留给哨兵（下标:数）：\n");
+    const bool elides = ListingElides(table);
     IndexList list = StartIndexList(stdout);
     for (int32_t i = 1; i <= table->n; ++i) {
-        if (table->n > ListedWhole && i == ShownAtEachEnd + 1) {
+        if (elides && i == ShownAtEachEnd + 1) {
             EndIndexList(&list);
             PrintValue("  ……（省略下标", i, "到");
             i = table->n - ShownAtEachEnd;
@@ -166,19 +197,31 @@ inline bool TakeTable(const Line* line, Table* table)
     case TableLine::kTooLong:
         std::puts("这一行太长，请重新输入");
         break;
+    case TableLine::kOutOfRange:
+        SayOutOfRange();
+        break;
     }
     return false;
 }
 
-// Reads the number on `line` into `k`. Returns false, after saying so, when
-// the line holds anything but one integer.
+// Reads the number on `line` (ASCII or full-width) into `k`. Returns false,
+// after saying why in one line, with `k` untouched, when the line holds
+// anything but one integer or its integer is outside the 32-bit range.
 inline bool ReadKey(const Line* line, int32_t* k)
 {
     TextCursor text = WholeLine(line);
-    if (line->too_long || !WordToInt(NextWord(&text), k) || !IsEmpty(NextWord(&text))) {
+    int32_t key = 0;
+    const WordNumber number =
+        line->too_long ? WordNumber::kNotNumber : WordToNumber(NextWord(&text), &key);
+    if (number == WordNumber::kNotNumber || !IsEmpty(NextWord(&text))) {
         std::puts("请输入一个整数（输入 q 退出）");
         return false;
     }
+    if (number == WordNumber::kOutOfRange) {
+        SayOutOfRange();
+        return false;
+    }
+    *k = key;
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/line_input.h"
 #include "tests/console_text.h"
 #include "tests/demo_process.h"
 #include "tests/end_to_end.h"
@@ -107,6 +108,9 @@ std::string Ring(const QueueModel& q)
     return text;
 }
 
+// dequelab's own line after an insertion the full ring refused.
+const char* const kFullLine = u8"队列已满：99个元素，要先出队才能再插入\n";
+
 // What dequelab prints for one command, in UTF-8, with the model moved on.
 // `command` is the operation's name; `n` its number where it takes one.
 std::string Expect(QueueModel* q, const std::string& command, int32_t n = 0)
@@ -117,6 +121,7 @@ std::string Expect(QueueModel* q, const std::string& command, int32_t n = 0)
         text = u8"对" + Number(n) + (head ? u8"执行队头插入操作：" : u8"执行队尾插入操作：");
         if (q->Full()) {
             text += head ? u8"上溢错误，插入失败\n" : u8"下溢错误，插入失败\n";
+            text += kFullLine;
         } else if (head) {
             q->elements.emplace_front(q->front, n);
             q->front = (q->front + kSlots - 1) % kSlots;
@@ -136,6 +141,9 @@ std::string Expect(QueueModel* q, const std::string& command, int32_t n = 0)
         }
         text += inserted < n ? u8"下溢错误，插入失败\n" : "\n";
         text += u8"插入了" + Number(inserted) + u8"个元素\n";
+        if (inserted < n) {
+            text += kFullLine;
+        }
     } else if (command == "DeQueueHead") {
         if (q->elements.empty()) {
             text = u8"队列为空，无法从队头出队\n";
@@ -294,8 +302,8 @@ TEST(Dequelab, EveryCommandByNameAndShortFormInAnyCase)
     s.Run("e", "Empty");
     s.Run("  \thi   +7  ", "EnQueueHead", 7);
     s.Run("ti -2147483648", "EnQueueTail", INT32_MIN);
-    s.Run("ti 99999999999999999999", "EnQueueTail", INT32_MAX);
-    s.Run("hi -99999999999999999999", "EnQueueHead", INT32_MIN);
+    s.Run("ti 2147483647", "EnQueueTail", INT32_MAX);
+    s.Run("hi -0002147483648", "EnQueueHead", INT32_MIN);
     s.Run("InitQueue", "InitQueue");
     s.Run("e", "Empty");
     s.Run("fill 3", "fill", 3);
@@ -458,14 +466,62 @@ TEST(Dequelab, QuitEndsTheSessionWithStatusZero)
     EXPECT_EQ(run.code, 0);
 }
 
-// A file of commands from Windows ends its lines with "\r\n".
+// A file of commands from Windows ends its lines with "\r\n". The "\r" is
+// part of the line end, not of the line: a line of exactly LineCapacity
+// characters before it is taken whole, one of a character more is too long.
 TEST(Dequelab, TakesWindowsLineEnds)
 {
-    DequeScript unix_script;
-    unix_script.Run("hi 5", "EnQueueHead", 5);
-    unix_script.Run("t", "GetTail");
-    const Outcome run = RunWithInput(Dequelab(), "hi 5\r\nt\r\n");
-    EXPECT_EQ(run.output, RunWithInput(Dequelab(), unix_script.input).output);
+    std::string full = "hi 5";
+    full += std::string(LineCapacity - full.size(), ' ');
+    DequeScript s;
+    s.Run(full + "\r", "EnQueueHead", 5);
+    s.Refuse(full + " \r", u8"这一行太长，没有执行\n");
+    s.Run("t\r", "GetTail");
+    s.Run("\tti 6 \r", "EnQueueTail", 6);
+    CheckDequeScript(s);
+}
+
+const char* const kOutOfRange = u8"超出范围：只能输入 -2147483648 到 2147483647 之间的整数\n";
+
+// A number outside the 32-bit range is refused with a line naming the range,
+// and nothing is inserted; a word that is no number at all keeps its usage
+// line.
+TEST(Dequelab, RefusesNumbersOutOfRange)
+{
+    const std::string head_usage = u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n";
+    DequeScript s;
+    s.Run("hi 1", "EnQueueHead", 1);
+    s.Refuse("hi 2147483648", kOutOfRange);
+    s.Refuse("ti -2147483649", kOutOfRange);
+    s.Refuse("EnQueueTail 99999999999999999999", kOutOfRange);
+    s.Refuse("fill 2147483648", kOutOfRange);
+    s.Refuse(ToConsole(u8"hi －９９９９９９９９９９９"), kOutOfRange);
+    s.Refuse("hi 99999999999x", head_usage);
+    s.Refuse("hi 2147483648 5", head_usage);
+    s.Run("t", "GetTail");
+    s.Run("hi 2147483647", "EnQueueHead", INT32_MAX);
+    s.Run("fill 5", "fill", 5);
+    CheckDequeScript(s);
+}
+
+// Typed with a Chinese input method in full-width mode: the ideographic space
+// and the full-width digits and signs count as their ASCII forms, and nothing
+// else does.
+TEST(Dequelab, TakesFullWidthDigitsSignsAndBlanks)
+{
+    const std::string head_usage = u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n";
+    DequeScript s;
+    s.Run(ToConsole(u8"hi　５"), "EnQueueHead", 5);
+    s.Run(ToConsole(u8"ti　－１２"), "EnQueueTail", -12);
+    s.Run(ToConsole(u8"　ti ＋３０７９　"), "EnQueueTail", 3079);
+    s.Run(ToConsole(u8"hi 1２3"), "EnQueueHead", 123);
+    s.Run(ToConsole(u8"fill　２"), "fill", 2);
+    s.Run(ToConsole(u8"ho　"), "DeQueueHead");
+    s.Refuse(ToConsole(u8"hi　５．５"), head_usage);
+    s.Refuse(ToConsole(u8"hi 五"), head_usage);
+    s.Refuse(ToConsole(u8"ｈｉ 5"), u8"无法识别的命令，输入 help 查看可用的命令\n");
+    s.Run("t", "GetTail");
+    CheckDequeScript(s);
 }
 
 // --- searchlab ---------------------------------------------------------
@@ -565,12 +621,39 @@ INSTANTIATE_TEST_SUITE_P(
                               "comparisons=2 bounded_value_tests=1 bounded_index_tests=2"},
                     CountCase{"0", "0", u8"0在数组的下标是1",
                               "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
-                    CountCase{"-2147483648 2147483647", "99999999999",
-                              u8"2147483647在数组的下标是2",
+                    CountCase{"-2147483648 2147483647", "2147483647", u8"2147483647在数组的下标是2",
                               "comparisons=1 bounded_value_tests=1 bounded_index_tests=1"},
-                    CountCase{"-2147483648 2147483647", "-99999999999",
+                    CountCase{"-2147483648 2147483647", "-2147483648",
                               u8"-2147483648在数组的下标是1",
                               "comparisons=2 bounded_value_tests=2 bounded_index_tests=2"}));
+
+// searchlab's listing of a table of `data`, from the table prompt on: every
+// item, or with `elided` the first and last 20 and a line for the rest.
+std::string Listing(const std::vector<int32_t>& data, bool elided)
+{
+    const auto n = static_cast<int32_t>(data.size());
+    std::string text = u8"请输入数表：数表共" + Number(n) + u8"个数，存放在下标1到" + Number(n) +
+                       u8"，下标0留给哨兵（下标:数）：\n";
+    std::string row;
+    const auto item = [&](int32_t i) {
+        const std::string item_text = "  " + Number(i) + ":" + Number(data[i - 1]);
+        if (!row.empty() && row.size() + item_text.size() > 80) {
+            text += row + "\n";
+            row.clear();
+        }
+        row += item_text;
+    };
+    for (int32_t i = 1; i <= n; ++i) {
+        if (elided && i == 21) {
+            text += row + u8"\n  ……（省略下标21到" + Number(n - 20) + u8"）\n";
+            row.clear();
+            i = n - 20;
+            continue;
+        }
+        item(i);
+    }
+    return text + row + "\n";
+}
 
 // searchlab's answer to one search, worked out from the table alone: the
 // sentinel scan and the bounded loop are run here, counting as they go.
@@ -676,28 +759,51 @@ TEST(Searchlab, TakesATableOfAThousandValues)
     }
     const std::vector<std::string> pieces = RunSession(Searchlab(), line + "\n", kSearchPrompt);
     ASSERT_EQ(pieces.size(), 2U);
-    std::string listing =
-        u8"请输入数表：数表共1000个数，存放在下标1到1000，下标0留给哨兵（下标:数）：\n";
-    std::string row;
-    const auto item = [&](int32_t i) {
-        const std::string text = "  " + Number(i) + ":" + Number(int64_t{i} * 3);
-        if (!row.empty() && row.size() + text.size() > 80) {
-            listing += row + "\n";
-            row.clear();
-        }
-        row += text;
-    };
-    for (int32_t i = 1; i <= 20; ++i) {
-        item(i);
-    }
-    listing += row + u8"\n  ……（省略下标21到980）\n";
-    row.clear();
-    for (int32_t i = 981; i <= 1000; ++i) {
-        item(i);
-    }
-    listing += row + "\n";
-    EXPECT_EQ(pieces[0], Console(kSearchIntro + listing));
+    EXPECT_EQ(pieces[0], Console(kSearchIntro + Listing(data, true)));
 }
+
+// Where the listing starts to leave its middle out. Items are "  i:v" on
+// lines of at most 80 columns. With v = 7 an item takes 5 columns up to
+// slot 9 and 6 up to slot 99, so the lines hold slots 1-14, 15-27, 28-40,
+// and so on, 13 a line; the first and last 20 items take 2 lines each, 5
+// with the note. With v = -2147483648 an item takes 15 or 16 columns, 5 a
+// line; the first and last 20 take 4 lines each, 9 with the note.
+struct ListingCase {
+    int32_t n;
+    int32_t value;  // every slot's
+    bool elided;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* out)
+{
+    *out << c.n << " x " << c.value;
+}
+
+class SearchListing : public testing::TestWithParam<ListingCase> {};
+
+TEST_P(SearchListing, LeavesOutTheMiddleOnlyWhenThatSavesLines)
+{
+    const ListingCase& c = GetParam();
+    const std::vector<int32_t> data(static_cast<std::size_t>(c.n), c.value);
+    std::string line;
+    for (int32_t v : data) {
+        line += Number(v) + " ";
+    }
+    const std::vector<std::string> pieces = RunSession(Searchlab(), line + "\n", kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0], Console(kSearchIntro + Listing(data, c.elided)));
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundWhereItStarts, SearchListing,
+                         testing::Values(ListingCase{11, 7, false},  // 1 line
+                                         ListingCase{41, 7, false},  // 4 lines whole, 5 cut
+                                         ListingCase{66, 7, false},  // 5 and 5: nothing saved
+                                         ListingCase{67, 7, true},   // 6 whole, 5 cut
+                                         ListingCase{68, 7, true},   // 6 and 5
+                                         ListingCase{45, INT32_MIN, false},  // 9 and 9
+                                         ListingCase{46, INT32_MIN, true},   // 10 whole, 9 cut
+                                         ListingCase{999, 7, true},          // 77 whole, 5 cut
+                                         ListingCase{999, INT32_MIN, true}));
 
 TEST(Searchlab, AsksAgainForATableItCannotTake)
 {
@@ -735,6 +841,77 @@ TEST(Searchlab, NumbersItCannotReadChangeNothing)
     EXPECT_EQ(pieces[6], "");
     EXPECT_EQ(pieces[7], Console(ExpectSearch({5, 6}, 6)));
     EXPECT_EQ(pieces[8], "") << "q ends the session";
+}
+
+// A line of exactly LineCapacity characters is a number like any other; one
+// of a character more is refused whole and searches nothing.
+TEST(Searchlab, RefusesALineTooLongAtTheNumberPrompt)
+{
+    const std::string fits = std::string(LineCapacity - 1, ' ') + "6";
+    const std::vector<std::string> pieces =
+        RunSession(Searchlab(), "5 6\n" + fits + "\n" + fits + "5\n6\n", kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 5U);
+    EXPECT_EQ(pieces[1], Console(ExpectSearch({5, 6}, 6)));
+    EXPECT_EQ(pieces[2], Console(u8"请输入一个整数（输入 q 退出）\n"));
+    EXPECT_EQ(pieces[3], Console(ExpectSearch({5, 6}, 6)));
+}
+
+// A number outside the 32-bit range is refused with a line naming the range:
+// no table is taken, nothing is searched for.
+TEST(Searchlab, RefusesNumbersOutOfRange)
+{
+    const std::vector<std::string> pieces =
+        RunSession(Searchlab(),
+                   "1 2147483648\n-2147483649 1\n" + ToConsole(u8"５　９９９９９９９９９９９") +
+                       "\n7 2147483647 -2147483648\n99999999999\n-2147483649\n2147483647\n",
+                   kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 5U);
+    const std::string prompt = u8"请输入数表：";
+    EXPECT_EQ(pieces[0], Console(kSearchIntro + prompt + kOutOfRange + prompt + kOutOfRange +
+                                 prompt + kOutOfRange +
+                                 u8"请输入数表：数表共3个数，存放在下标1到3，下标0留给哨兵"
+                                 u8"（下标:数）：\n  1:7  2:2147483647  3:-2147483648\n"));
+    EXPECT_EQ(pieces[1], Console(kOutOfRange));
+    EXPECT_EQ(pieces[2], Console(kOutOfRange));
+    EXPECT_EQ(pieces[3], Console(ExpectSearch({7, INT32_MAX, INT32_MIN}, INT32_MAX)));
+}
+
+// Full-width digits and signs and the ideographic space, in the table and in
+// the numbers searched for.
+TEST(Searchlab, TakesFullWidthDigitsSignsAndBlanks)
+{
+    const std::vector<std::string> pieces =
+        RunSession(Searchlab(), ToConsole(u8"１　２　－３　＋４０\n－３\n　＋４０　\n４．０\n"),
+                   kSearchPrompt);
+    ASSERT_EQ(pieces.size(), 5U);
+    const std::vector<int32_t> data = {1, 2, -3, 40};
+    EXPECT_EQ(pieces[0], Console(kSearchIntro + Listing(data, false)));
+    EXPECT_EQ(pieces[1], Console(ExpectSearch(data, -3)));
+    EXPECT_EQ(pieces[2], Console(ExpectSearch(data, 40)));
+    EXPECT_EQ(pieces[3], Console(u8"请输入一个整数（输入 q 退出）\n"));
+}
+
+// The opening text says q ends the session: at the table prompt too, also
+// after a table was refused, with status 0 and nothing more printed.
+TEST(Searchlab, QAtTheTablePromptEndsTheSession)
+{
+    const std::string prompt = u8"请输入数表：";
+    const struct {
+        const char* input;
+        std::string output;  // UTF-8, after the opening text
+    } cases[] = {
+        {"q\n1 2 3\n5\n", prompt},
+        {"  Q \n", prompt},
+        {"x\nq\n", prompt + u8"数表只能包含以空白分隔的整数，请重新输入\n" + prompt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Outcome run = RunWithInput(Searchlab(), c.input);
+        EXPECT_EQ(run.output, Console(kSearchIntro + c.output));
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.errors, "");
+    }
 }
 
 TEST(Searchlab, EndOfInputWhileAskingForTheTableEndsTheSession)
