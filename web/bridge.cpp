@@ -90,8 +90,8 @@ void WebDequeExplain(const DequeSession* s)
 // called none; and what its last call returned.
 const char* WebDequeFunction(const DequeSession* s)
 {
-    const char* name = s->last.outcome == LineOutcome::kOperation ? QueueFunction(s->last.command)
-                                                                  : nullptr;
+    const char* name =
+        s->last.outcome == LineOutcome::kOperation ? QueueFunction(s->last.command) : nullptr;
     return name != nullptr ? name : "";
 }
 
