@@ -1,0 +1,38 @@
+// Makes the README's pictures of the page: the built page, opened from disk
+// in Debian's Chromium, driven through a few commands and a search, and
+// photographed at a laptop's size. Run it again whenever the page changes:
+//   node web/picture.mjs [build-web/web/dsdemos.html]
+// It writes web/picture-queue.png and web/picture-search.png.
+import { chromium } from 'playwright-core';
+import { existsSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const page = resolve(process.argv[2] ?? resolve(here, '../build-web/web/dsdemos.html'));
+if (!existsSync(page)) {
+  console.error(`picture.mjs: no page at ${page}; build it with cmake --build --preset web`);
+  process.exit(1);
+}
+
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
+try {
+  const tab = await browser.newPage({ viewport: { width: 1280, height: 860 }, reducedMotion: 'reduce' });
+  await tab.goto(pathToFileURL(page).href);
+  const command = tab.getByRole('textbox', { name: '命令' });
+  for (const line of ['fill 99', 'ho', 'ho', 'ho', 'ti 100', 'ti 101', 'hi 7', 'DeQueueTail']) {
+    await command.fill(line);
+    await command.press('Enter');
+  }
+  await tab.screenshot({ path: resolve(here, 'picture-queue.png') });
+
+  await tab.getByRole('tab', { name: '查找实验' }).click();
+  await tab.getByRole('checkbox').check();
+  const key = tab.getByRole('textbox', { name: '要查找的数' });
+  await key.fill('43');
+  await key.press('Enter');
+  for (let step = 0; step < 4; step += 1) await tab.getByRole('button', { name: '下一步' }).click();
+  await tab.screenshot({ path: resolve(here, 'picture-search.png') });
+} finally {
+  await browser.close();
+}
