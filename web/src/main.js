@@ -2,6 +2,7 @@
 // link holds.
 
 async function startPage() {
+  const saved = LinkState.read(location.hash);
   const problem = document.getElementById('load-problem');
   let labs;
   try {
@@ -14,7 +15,9 @@ async function startPage() {
 
   const link = { commands: [], table: null };
   let written = '';
+  let restoring = true;
   const remember = () => {
+    if (restoring) return;
     written = LinkState.write(link.commands, link.table);
     if (location.hash !== written) location.replace(written === '' ? '#' : written);
   };
@@ -30,15 +33,10 @@ async function startPage() {
   DemoViews.create('dequedemo', 'dequedemo-form', ['dequedemo-first', 'dequedemo-second'], 'dequedemo-output');
   DemoViews.create('searchdemo', 'searchdemo-form', ['searchdemo-input'], 'searchdemo-output');
 
-  const focusFirst = (panel) => {
-    const target = panel.querySelector('input, button, [tabindex="0"]');
-    if (target && panel.id === 'panel-queue') target.focus();
-  };
-  Tabs.create(document.querySelector('[role="tablist"]'), focusFirst);
+  Tabs.create(document.querySelector('[role="tablist"]'));
 
-  // Replays what a link holds on the fresh sessions.
-  const restore = (hash) => {
-    const saved = LinkState.read(hash);
+  // Replays what the link held on the fresh sessions.
+  const restore = () => {
     for (const line of saved.commands) queueView.run(line);
     if (saved.dropped > 0) {
       appendLog(document.getElementById('queue-log'), '',
@@ -46,13 +44,14 @@ async function startPage() {
     }
     if (saved.table !== null) searchView.useTable(saved.table);
   };
-  restore(location.hash);
+  restore();
+  restoring = false;
+  remember();
   queueView.refresh();
-  written = location.hash;
 
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
-    if (location.hash !== written && `#${location.hash.slice(1)}` !== written) location.reload();
+    if (location.hash !== written) location.reload();
   });
   document.getElementById('command').focus();
 }

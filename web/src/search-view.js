@@ -156,6 +156,8 @@ const SearchView = {
     document.getElementById('step-forward').addEventListener('click', player.forward);
     document.getElementById('step-last').addEventListener('click', player.last);
 
+    // searchdemo's table to start with, listed as searchlab lists it.
+    appendLog(log, '数表：', search.table('').output);
     drawTable();
     return { useTable };
   },

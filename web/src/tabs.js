@@ -2,9 +2,9 @@
 // tab, shows that tab's panel and hides the others.
 
 const Tabs = {
-  // Wires up the tabs inside `tablist`; `onShow(panel)` is called each time
-  // a panel is shown. Returns show(tab), which shows `tab`'s panel.
-  create(tablist, onShow) {
+  // Wires up the tabs inside `tablist`. Returns show(tab), which shows
+  // `tab`'s panel.
+  create(tablist) {
     const tabs = [...tablist.querySelectorAll('[role="tab"]')];
     const show = (tab) => {
       for (const other of tabs) {
@@ -13,7 +13,6 @@ const Tabs = {
         other.tabIndex = selected ? 0 : -1;
         document.getElementById(other.getAttribute('aria-controls')).hidden = !selected;
       }
-      onShow(document.getElementById(tab.getAttribute('aria-controls')));
     };
     tablist.addEventListener('click', (event) => {
       const tab = event.target.closest('[role="tab"]');
