@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +17,25 @@
 
 namespace {
 
-// Runs one command line on `Q` as the page does; returns its result.
-LineResult RunText(DoubleQueue* Q, const std::string& text)
+// Runs the command lines of `text` on `Q`, one a line, as the page runs
+// each; returns the last one's result.
+LineResult RunText(DoubleQueue* Q, const char* text)
 {
+    LineResult result{LineOutcome::kNothing, Command::kHelp, 0};
     Line line;
-    TextCursor cursor{text.data(), text.data() + text.size()};
-    ReadLine(&cursor, &line);
-    return RunLine(Q, &line);
+    TextCursor cursor{text, text + std::strlen(text)};
+    while (ReadLine(&cursor, &line)) {
+        result = RunLine(Q, &line);
+    }
+    return result;
 }
 
 struct StepCase {
-    const char* name;
-    std::vector<std::string> before;  // lines run first
-    std::string command;
-    std::string steps;  // UTF-8
+    // cppcheck-suppress unusedStructMember
+    const char* name;    // the test's name, given by the lambda below
+    const char* before;  // lines run first
+    const char* command;
+    const char* steps;  // UTF-8
 };
 
 class QueueSteps : public testing::TestWithParam<StepCase> {};
@@ -42,108 +46,74 @@ TEST_P(QueueSteps, WorkOutTheOperationWithItsNumbers)
     DoubleQueue Q;
     InitQueue(&Q);
     StdoutCapture out;
-    std::string steps;
-    out.Run([&] {
-        for (const std::string& line : c.before) {
-            RunText(&Q, line);
-        }
-    });
+    out.Run([&] { RunText(&Q, c.before); });
     const DoubleQueue before = Q;
     LineResult result{};
     out.Run([&] { result = RunText(&Q, c.command); });
-    steps = out.Run([&] { ShowQueueSteps(&before, &Q, result); });
-    EXPECT_EQ(steps, ToConsole(c.steps));
+    EXPECT_EQ(out.Run([&] { ShowQueueSteps(&before, &Q, result); }), ToConsole(c.steps));
 }
 
 const StepCase kStepCases[] = {
-    {"HeadInsertWrapsFrontFrom0To99",
-     {"ti 1", "ho"},
-     "hi 7",
+    {"HeadInsertWrapsFrontFrom0To99", "ti 1\nho", "hi 7",
      u8"判满：RingNext(rear) = RingNext(0) = 1，front = 0，两者不等：还有空位\n"
      u8"data[front] = data[0] = 7\n"
      u8"front = RingPrev(0) = 99（0 - 1 绕回 99）\n"
      u8"返回 1\n"},
-    {"HeadInsertOnAnEmptyQueue",
-     {},
-     "EnQueueHead 5",
+    {"HeadInsertOnAnEmptyQueue", "", "EnQueueHead 5",
      u8"判满：RingNext(rear) = RingNext(99) = 0（99 + 1 绕回 0），front = 99，两者不等：还有空位\n"
      u8"data[front] = data[99] = 5\n"
      u8"front = RingPrev(99) = 98\n"
      u8"返回 1\n"},
-    {"TailInsertWrapsRearFrom99To0",
-     {},
-     "ti -3",
+    {"TailInsertWrapsRearFrom99To0", "", "ti -3",
      u8"判满：RingNext(rear) = RingNext(99) = 0（99 + 1 绕回 0），front = 99，两者不等：还有空位\n"
      u8"rear = RingNext(99) = 0（99 + 1 绕回 0）\n"
      u8"data[rear] = data[0] = -3\n"
      u8"返回 1\n"},
-    {"HeadInsertRefusedOnAFullRing",
-     {"fill 99"},
-     "hi 1",
+    {"HeadInsertRefusedOnAFullRing", "fill 99", "hi 1",
      u8"判满：RingNext(rear) = RingNext(98) = 99，front = 99，两者相等：队列已满\n"
      u8"返回 0：front 和 rear 都不变\n"},
-    {"FillThatCompletesShowsItsLastCall",
-     {},
-     "fill 3",
+    {"FillThatCompletesShowsItsLastCall", "", "fill 3",
      u8"fill 调用了 EnQueueTail 3 次，下面是最后一次：\n"
      u8"判满：RingNext(rear) = RingNext(1) = 2，front = 99，两者不等：还有空位\n"
      u8"rear = RingNext(1) = 2\n"
      u8"data[rear] = data[2] = 3\n"
      u8"返回 1\n"},
-    {"FillThatStopsShowsTheRefusedCall",
-     {"fill 98"},
-     "fill 5",
+    {"FillThatStopsShowsTheRefusedCall", "fill 98", "fill 5",
      u8"fill 调用了 EnQueueTail 2 次，下面是最后一次：\n"
      u8"判满：RingNext(rear) = RingNext(98) = 99，front = 99，两者相等：队列已满\n"
      u8"返回 0：front 和 rear 都不变\n"},
-    {"HeadRemovalRefusedOnAnEmptyQueue",
-     {},
-     "ho",
+    {"HeadRemovalRefusedOnAnEmptyQueue", "", "ho",
      u8"判空：front = 99，rear = 99，两者相等：队列为空\n"
      u8"返回 0：front 和 rear 都不变\n"},
-    {"HeadRemovalWrapsFrontFrom99To0",
-     {"ti 4", "ti 5"},
-     "DeQueueHead",
+    {"HeadRemovalWrapsFrontFrom99To0", "ti 4\nti 5", "DeQueueHead",
      u8"判空：front = 99，rear = 1，两者不等：队列非空\n"
      u8"front = RingNext(99) = 0（99 + 1 绕回 0）\n"
      u8"*ptr = data[front] = data[0] = 4\n"
      u8"返回 1\n"},
-    {"TailRemovalWrapsRearFrom0To99",
-     {"ti 4"},
-     "to",
+    {"TailRemovalWrapsRearFrom0To99", "ti 4", "to",
      u8"判空：front = 99，rear = 0，两者不等：队列非空\n"
      u8"*ptr = data[rear] = data[0] = 4\n"
      u8"rear = RingPrev(0) = 99（0 - 1 绕回 99）\n"
      u8"返回 1\n"},
-    {"GetHeadReadsTheSlotAfterFront",
-     {"ti 4", "ti 8"},
-     "h",
+    {"GetHeadReadsTheSlotAfterFront", "ti 4\nti 8", "h",
      u8"判空：front = 99，rear = 1，两者不等：队列非空\n"
      u8"*ptr = data[RingNext(front)] = data[0] = 4\n"
      u8"返回 1\n"},
-    {"GetTailReadsTheSlotAtRear",
-     {"ti 4", "ti 8"},
-     "GetTail",
+    {"GetTailReadsTheSlotAtRear", "ti 4\nti 8", "GetTail",
      u8"判空：front = 99，rear = 1，两者不等：队列非空\n"
      u8"*ptr = data[rear] = data[1] = 8\n"
      u8"返回 1\n"},
-    {"EmptyOnAnEmptyQueue",
-     {},
-     "e",
+    {"EmptyOnAnEmptyQueue", "", "e",
      u8"rear == front：rear = 99，front = 99，两者相等\n"
      u8"返回 1\n"},
-    {"EmptyOnAQueueThatHoldsOne",
-     {"hi 2"},
-     "Empty",
+    {"EmptyOnAQueueThatHoldsOne", "hi 2", "Empty",
      u8"rear == front：rear = 99，front = 98，两者不等\n"
      u8"返回 0\n"},
-    {"InitQueueFromAnywhereOnTheRing",
-     {"fill 50", "ho", "ho"},
-     "init",
+    {"InitQueueFromAnywhereOnTheRing", "fill 50\nho\nho", "init",
      u8"rear = DoubleQueueSize - 1 = 99\n"
      u8"front = rear = 99\n"},
-    {"NothingForALineThatRanNoOperation", {"hi 1"}, "hi x", ""},
-    {"NothingForHelp", {}, "help", ""},
+    {"NothingForALineThatRanNoOperation", "hi 1", "hi x", ""},
+    {"NothingForHelp", "", "help", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfStep, QueueSteps, testing::ValuesIn(kStepCases),
