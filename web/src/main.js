@@ -1,15 +1,27 @@
 // Starts the page: the WebAssembly module, the four views, and the state the
 // link holds.
 
+// Shows `message` at the top of the page, where a reader sees it.
+function showProblem(message) {
+  const problem = document.getElementById('load-problem');
+  problem.textContent = message;
+  problem.hidden = false;
+}
+
+// Whatever goes wrong later is shown on the page too, not only in the
+// browser's console.
+window.addEventListener('error', (event) => showProblem(`页面出错：${event.message}`));
+window.addEventListener('unhandledrejection', (event) => {
+  showProblem(`页面出错：${event.reason?.message ?? event.reason}`);
+});
+
 async function startPage() {
   const saved = LinkState.read(location.hash);
-  const problem = document.getElementById('load-problem');
   let labs;
   try {
     labs = await Bridge.startLabs();
   } catch (error) {
-    problem.textContent = `页面没能启动 WebAssembly 模块：${error.message}`;
-    problem.hidden = false;
+    showProblem(`页面没能启动 WebAssembly 模块：${error.message}`);
     return;
   }
 
