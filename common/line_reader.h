@@ -53,23 +53,38 @@ inline char* EditorPrompt(EditLine* editor)
     return const_cast<char*>(reader->prompt);
 }
 
+// True when the character set of LC_CTYPE is the one the program prints.
+inline bool LocaleIsConsoleCharset()
+{
+    const char* const codeset = nl_langinfo(CODESET);
+    if (TextIsUtf8) {
+        return std::strcmp(codeset, "UTF-8") == 0;
+    }
+    return std::strcmp(codeset, "GBK") == 0 || std::strcmp(codeset, "GB18030") == 0;
+}
+
 // Makes libedit measure and edit characters in the character set the
 // program prints, UTF-8 or GBK: the user's locale when it is that, else a
-// locale of that character set, when the system has one.
-inline void UseConsoleCharset()
+// locale of that character set, when the system has one. Returns false,
+// with the "C" locale back, when there is none: libedit would then drop
+// every byte that is not ASCII.
+inline bool UseConsoleCharset()
 {
-    const char* const wanted = TextIsUtf8 ? "UTF-8" : "GBK";
-    if (std::setlocale(LC_CTYPE, "") != nullptr && std::strcmp(nl_langinfo(CODESET), wanted) == 0) {
-        return;
+    if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsConsoleCharset()) {
+        return true;
     }
-    if (std::setlocale(LC_CTYPE, TextIsUtf8 ? "C.UTF-8" : "zh_CN.GBK") == nullptr) {
-        std::setlocale(LC_CTYPE, "C");
+    if (std::setlocale(LC_CTYPE, TextIsUtf8 ? "C.UTF-8" : "zh_CN.GBK") != nullptr &&
+        LocaleIsConsoleCharset()) {
+        return true;
     }
+    std::setlocale(LC_CTYPE, "C");
+    return false;
 }
 #endif
 
 // Makes `reader` ready to ask for lines for `program`: with libedit when it
-// was built in and both standard streams are terminals.
+// was built in, both standard streams are terminals and a locale of the
+// program's character set can be had (C.UTF-8 always can).
 inline void StartLineReader(LineReader* reader, const char* program)
 {
     reader->program = program;
@@ -77,10 +92,9 @@ inline void StartLineReader(LineReader* reader, const char* program)
 #ifdef LINE_EDITING
     reader->editor = nullptr;
     reader->history = nullptr;
-    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0 || !UseConsoleCharset()) {
         return;
     }
-    UseConsoleCharset();
     reader->editor = el_init(program, stdin, stdout, stderr);
     reader->history = history_init();
     if (reader->editor == nullptr || reader->history == nullptr) {

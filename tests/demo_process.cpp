@@ -4,12 +4,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -28,6 +33,28 @@ int MillisecondsUntil(Clock::time_point deadline)
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Opens a pseudo-terminal of 80 columns by 24 lines. Returns the descriptor
+// of its controlling side and stores the path of the program's side in
+// `*path`, or returns -1.
+int OpenTerminal(std::string* path)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) {
+        return -1;
+    }
+    const char* name = nullptr;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    if (grantpt(terminal) != 0 || unlockpt(terminal) != 0 ||
+        (name = ptsname(terminal)) == nullptr || ioctl(terminal, TIOCSWINSZ, &size) != 0) {
+        close(terminal);
+        return -1;
+    }
+    *path = name;
+    return terminal;
 }
 
 }  // namespace
@@ -56,7 +83,21 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (input_path.empty()) {
+    std::string terminal_path;
+    const int terminal = output == OutputTo::kTerminal ? OpenTerminal(&terminal_path) : -1;
+    if (output == OutputTo::kTerminal) {
+        if (terminal < 0) {
+            posix_spawn_file_actions_destroy(&actions);
+            close(to_child[0]);
+            close(to_child[1]);
+            close(from_child[0]);
+            close(from_child[1]);
+            return;
+        }
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, terminal_path.c_str(),
+                                         O_RDWR | O_NOCTTY, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDOUT_FILENO);
+    } else if (input_path.empty()) {
         posix_spawn_file_actions_adddup2(&actions, to_child[0], STDIN_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input_path.c_str(), O_RDONLY, 0);
@@ -71,10 +112,25 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     case OutputTo::kClosed:
         posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
         break;
+    case OutputTo::kTerminal:
+        break;
     }
     if (errors_ >= 0) {
         posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
     }
+
+    // On a terminal the program sees TERM=xterm, whatever the tests run in.
+    std::vector<char*> environment;
+    std::string xterm = "TERM=xterm";
+    for (char** setting = environ; *setting != nullptr; ++setting) {
+        if (output != OutputTo::kTerminal || std::strncmp(*setting, "TERM=", 5) != 0) {
+            environment.push_back(*setting);
+        }
+    }
+    if (output == OutputTo::kTerminal) {
+        environment.push_back(xterm.data());
+    }
+    environment.push_back(nullptr);
 
     // posix_spawnp takes the words as writable strings.
     std::string launcher_word = launcher;
@@ -87,7 +143,7 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environment.data()) == 0) {
         pid_ = pid;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -95,6 +151,13 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     close(from_child[1]);
     input_ = to_child[1];
     output_ = from_child[0];
+    if (terminal >= 0) {
+        // What is typed and what is shown both go through the terminal.
+        close(input_);
+        close(output_);
+        input_ = fcntl(terminal, F_DUPFD_CLOEXEC, 0);
+        output_ = terminal;
+    }
 }
 
 DemoProcess::~DemoProcess()
@@ -117,7 +180,23 @@ void DemoProcess::Send(const std::string& text)
 {
     std::size_t done = 0;
     while (input_ >= 0 && done < text.size()) {
-        const ssize_t n = write(input_, text.data() + done, text.size() - done);
+        pollfd ready[2] = {{input_, POLLOUT, 0}, {output_closed_ ? -1 : output_, POLLIN, 0}};
+        if (poll(ready, 2, -1) < 0) {
+            break;
+        }
+        if ((ready[1].revents & POLLIN) != 0) {
+            ReadSome(0);
+        }
+        if ((ready[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+            break;
+        }
+        if ((ready[0].revents & POLLOUT) == 0) {
+            continue;
+        }
+        // A pipe or a terminal that polls writable takes at least this much
+        // without blocking.
+        constexpr std::size_t kChunk = 256;
+        const ssize_t n = write(input_, text.data() + done, std::min(kChunk, text.size() - done));
         if (n <= 0) {
             break;
         }
@@ -150,6 +229,24 @@ bool DemoProcess::ReadSome(double seconds)
     }
     received_.append(buffer, static_cast<std::size_t>(n));
     return true;
+}
+
+bool DemoProcess::WaitForKeyByKeyMode(double seconds)
+{
+    const Clock::time_point deadline = After(seconds);
+    for (;;) {
+        termios mode{};
+        if (output_ < 0 || tcgetattr(output_, &mode) != 0) {
+            return false;
+        }
+        if ((mode.c_lflag & ICANON) == 0) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            return false;
+        }
+        ReadSome(0.01);
+    }
 }
 
 std::string DemoProcess::ReadUntil(const std::string& text, double seconds, int times)

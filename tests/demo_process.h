@@ -1,6 +1,7 @@
 // Runs a built program as a child process with pipes on its standard input
-// and output, as a user's terminal or a driving script would. What it writes
-// to standard error is kept apart and can be read once it has ended.
+// and output, as a driving script would, or on a pseudo-terminal, as a user
+// at a terminal would. What it writes to standard error is kept apart and
+// can be read once it has ended.
 #ifndef TESTS_DEMO_PROCESS_H
 #define TESTS_DEMO_PROCESS_H
 
@@ -13,6 +14,10 @@ enum class OutputTo {
     kPipe,    // a pipe the test reads
     kFull,    // /dev/full, where every write fails
     kClosed,  // nowhere: the descriptor is closed
+    // A pseudo-terminal of 80 columns, TERM=xterm, which is its standard
+    // input too: Send() types on its keyboard, and the output read is what
+    // the terminal would show, echo and control sequences included.
+    kTerminal,
 };
 
 class DemoProcess {
@@ -31,9 +36,17 @@ public:
     // True once Wait() has seen the child end.
     bool ended() const { return ended_; }
 
-    // Writes `text` to the child's standard input, which stays open.
+    // Writes `text` to the child's standard input, which stays open. Output
+    // that arrives meanwhile is read, so a child that echoes its input
+    // cannot block.
     void Send(const std::string& text);
     void CloseInput();
+
+    // For a child on a terminal: waits up to `seconds` until the terminal is
+    // out of line mode, as a line editor sets it while it reads a line
+    // (keys typed before that are taken by the terminal, not the editor).
+    // Returns whether it is.
+    bool WaitForKeyByKeyMode(double seconds);
 
     // Reads the child's output until it contains `text` `times` times or
     // `seconds` pass; returns everything read so far.
