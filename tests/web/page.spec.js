@@ -1,0 +1,387 @@
+// The page as a whole: the link that holds the state, requests and crafted
+// input, accessibility, narrow and wide screens, the keyboard, reduced
+// motion, and how soon a command shows.
+import AxeBuilder from '@axe-core/playwright';
+import {
+  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pageUrl, parts, queueShown,
+  searchlab, tableOf, test, watch,
+} from './support.js';
+
+const views = ['队列实验', '查找实验', 'dequedemo', 'searchdemo'];
+
+// Gives every view something to show: a queue with a long list and a long
+// typed line in its log, a searched table of `tableSize` numbers, both
+// demos' output.
+async function fillViews(page, tableSize = 1000) {
+  const p = parts(page);
+  for (const line of ['fill 60', 'ho', 'hi -2147483648', 'not a command', `hi ${'9'.repeat(300)}`]) {
+    await enterCommand(page, line);
+  }
+  await p.tab('查找实验').click();
+  await p.table.fill(tableOf(tableSize));
+  await p.table.press('Enter');
+  await p.key.fill('-2147483647');
+  await p.key.press('Enter');
+  await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+  await p.tab('dequedemo').click();
+  await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
+  await expect(p.dequedemoOutput).not.toBeEmpty();
+  await p.tab('searchdemo').click();
+  await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
+  await expect(p.searchdemoOutput).not.toBeEmpty();
+}
+
+test.describe('the link', () => {
+  const commands = ['fill 5', 'ho', 'hi 9', 'bad line', 'ti 7', 'to', 'help', 'hi ３', 'e', 'h', 'ti -4'];
+  const table = '4 8 15 16 23 42 8';
+
+  // Expects `page` to show the queue dequelab reaches on `commands` and to
+  // search the table `table`.
+  async function expectState(page, message) {
+    const { steps } = dequelab(commands);
+    await parts(page).tab('队列实验').click();
+    expect(await queueShown(page), `${message}: the queue`).toEqual(steps.at(-1).state);
+    const p = parts(page);
+    await p.tab('查找实验').click();
+    await p.key.fill('8');
+    await p.key.press('Enter');
+    const [search] = searchlab(table, ['8']).searches;
+    await expect.poll(async () => (await logEntries(p.searchLog)).at(-1), { message: `${message}: the table` })
+      .toBe(search);
+  }
+
+  test('a reload and a copied link show the same queue and the same table', async ({ dsdemos, browser }) => {
+    const { page, parts: p } = dsdemos;
+    for (const line of commands) await enterCommand(page, line);
+    await p.tab('查找实验').click();
+    for (const line of ['1 2', table, 'x y', '1 2 3 '.repeat(6000)]) {
+      await p.table.fill(line);
+      await p.table.press('Enter');
+    }
+    await expectState(page, 'before');
+    const link = page.url();
+
+    await page.reload();
+    await expect(p.command).toBeFocused();
+    await expectState(page, 'after a reload');
+
+    const context = await browser.newContext();
+    const copy = await context.newPage();
+    const seen = watch(copy, link);
+    await openPage(copy, link);
+    await expectState(copy, 'from the copied link');
+    expectQuiet(seen);
+    await context.close();
+  });
+
+  test('a blank table line puts searchdemo\'s table back in the link', async ({ dsdemos }) => {
+    const { page, parts: p } = dsdemos;
+    await p.tab('查找实验').click();
+    for (const line of ['5 6 7', '']) {
+      await p.table.fill(line);
+      await p.table.press('Enter');
+    }
+    await page.reload();
+    await expect(p.command).toBeFocused();
+    await p.tab('查找实验').click();
+    await p.key.fill('43');
+    await p.key.press('Enter');
+    const [search] = searchlab('', ['43']).searches;
+    await expect.poll(async () => (await logEntries(p.searchLog)).at(-1)).toBe(search);
+  });
+});
+
+test('the page requests nothing but itself, and uses no web font', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  // Every view at work; the fixture then finds no request and no error.
+  await fillViews(page);
+  await page.getByRole('tab', { name: '查找实验' }).click();
+  await page.getByRole('button', { name: /^(播放|暂停)$/ }).click();
+  expect(await page.evaluate(() => document.fonts.size), 'web fonts').toBe(0);
+  expect(dsdemos.seen.requests).toEqual([]);
+});
+
+const crafted = ['<img src=x onerror=alert(1)>', '"><script>alert(2)</script>', '<svg onload=alert(3)>',
+  "'><iframe src=javascript:alert(4)>"];
+
+// What the document holds that a crafted text might have added: elements
+// that run or load something, and the title, which the payloads would not
+// change unless they ran.
+function foreignContent(page) {
+  return page.evaluate(() => ({
+    loaders: document.querySelectorAll('img, iframe, frame, object, embed, link, base, audio, video, '
+      + 'meta[http-equiv="refresh"], svg svg, foreignObject').length,
+    scripts: document.scripts.length,
+    title: document.title,
+  }));
+}
+
+test('crafted input in every box runs nothing and adds nothing', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  const clean = await foreignContent(page);
+  const operand = p.queue.getByRole('textbox', { name: 'N', exact: true });
+  for (const text of crafted) {
+    await enterCommand(page, text);
+    await operand.fill(text);
+    await p.queue.getByRole('button', { name: /^EnQueueHead\b/ }).click();
+  }
+  const { steps } = dequelab(crafted.flatMap((text) => [text, `EnQueueHead ${text}`]));
+  expect(await logEntries(p.queueLog)).toEqual(expect.arrayContaining(steps.map((step) => step.log)));
+
+  await p.tab('查找实验').click();
+  for (const text of crafted) {
+    for (const box of [p.table, p.key]) {
+      await box.fill(text);
+      await box.press('Enter');
+    }
+  }
+  await p.tab('dequedemo').click();
+  for (const text of crafted) {
+    await p.first.fill(text);
+    await p.second.fill(text);
+    await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
+  }
+  await p.tab('searchdemo').click();
+  for (const text of crafted) {
+    await p.number.fill(text);
+    await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
+    await expect(p.searchdemoOutput).toHaveText(/没有找到/);
+  }
+  await page.waitForTimeout(300);
+  expect(await foreignContent(page)).toEqual(clean);
+  // And a reload replays the crafted lines the link now holds.
+  await page.reload();
+  await expect(p.command).toBeFocused();
+  await page.waitForTimeout(300);
+  expect(await foreignContent(page)).toEqual(clean);
+});
+
+const craftedLinks = [
+  ...crafted.map((text) => `#q=${encodeURIComponent(text)}&t=${encodeURIComponent(text)}`),
+  `#q=${encodeURIComponent('hi 1\n<img src=x onerror=alert(5)>\nti 2')}`,
+  '#<img src=x onerror=alert(6)>',
+  '#q=%3Cimg%20src%3Dx%20onerror%3Dalert(7)%3E%0Afill%2099999999999999999999&t=%0A%3Cb%3E',
+  '#javascript:alert(8)',
+  `#q=${'%0A'.repeat(3000)}hi%201`,
+];
+
+test('a crafted link runs nothing, adds nothing and loads nothing', async ({ browser }) => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const url = pageUrl();
+  const seen = watch(page, url);
+  await openPage(page, url);
+  const clean = await foreignContent(page);
+  for (const fragment of craftedLinks) {
+    await openPage(page, `${url}${fragment}`);
+    await page.reload();  // the fragment alone does not load a page again
+    await expect(parts(page).command).toBeFocused();
+    await page.waitForTimeout(200);
+    expect(await foreignContent(page), fragment).toEqual(clean);
+  }
+  expectQuiet(seen);
+  await context.close();
+});
+
+// The violations of impact serious or critical that axe-core finds on the
+// page as it is, each with a few of its elements.
+async function graveViolations(page) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
+    .map((violation) => ({
+      rule: violation.id,
+      impact: violation.impact,
+      help: violation.help,
+      nodes: violation.nodes.slice(0, 5).map((node) => `${node.target.join(' ')}: ${node.failureSummary}`),
+    }));
+}
+
+for (const colorScheme of ['light', 'dark']) {
+  test(`axe-core finds nothing serious or critical on any view, ${colorScheme}`, async ({ dsdemos }) => {
+    const { page, parts: p } = dsdemos;
+    await page.emulateMedia({ colorScheme });
+    await fillViews(page, 60);
+    for (const view of views) {
+      await p.tab(view).click();
+      expect(await graveViolations(page), `${view}, ${colorScheme}`).toEqual([]);
+    }
+  });
+}
+
+test('axe-core finds nothing serious or critical on a search of 1,000 numbers', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  await p.tab('查找实验').click();
+  await p.table.fill(tableOf(1000));
+  await p.table.press('Enter');
+  await p.key.fill('1');
+  await p.key.press('Enter');
+  await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+  expect(await graveViolations(page)).toEqual([]);
+});
+
+// The page's widths: the document's, and the viewport's.
+function widths(page) {
+  return page.evaluate(() => ({
+    page: Math.max(document.documentElement.scrollWidth, document.body.scrollWidth),
+    viewport: document.documentElement.clientWidth,
+  }));
+}
+
+for (const [width, height] of [[360, 740], [1920, 1080]]) {
+  test.describe(`${width} px wide`, () => {
+    test.use({ viewport: { width, height } });
+
+    test('no view scrolls sideways', async ({ dsdemos }) => {
+      const { page, parts: p } = dsdemos;
+      await fillViews(page);
+      for (const view of views) {
+        await p.tab(view).click();
+        const shown = await widths(page);
+        expect(shown.page, `${view}: the page's width against the window's ${width} px`).toBeLessThanOrEqual(width);
+      }
+      await p.tab('队列实验').click();
+      // The whole ring is in view across: slots 25 and 75 are its ends.
+      for (const slot of [25, 75]) {
+        const box = await page.getByRole('img', { name: new RegExp(`^槽位 ${slot}：`) }).boundingBox();
+        expect(box.x, `slot ${slot}`).toBeGreaterThanOrEqual(0);
+        expect(box.x + box.width, `slot ${slot}`).toBeLessThanOrEqual(width);
+      }
+    });
+  });
+}
+
+test.describe('the keyboard alone', () => {
+  test('the page opens on 队列实验 with 命令 focused; arrows, Home and End move between the tabs', async ({ dsdemos }) => {
+    const { page, parts: p } = dsdemos;
+    await expect(p.tab('队列实验')).toHaveAttribute('aria-selected', 'true');
+    await expect(p.queue).toBeVisible();
+    await expect(p.command).toBeFocused();
+    // Back from the command box to the tabs.
+    for (let i = 0; i < 20 && !(await p.tab('队列实验').evaluate((tab) => tab === document.activeElement)); i += 1) {
+      await page.keyboard.press('Shift+Tab');
+    }
+    await expect(p.tab('队列实验')).toBeFocused();
+    const moves = [['ArrowRight', '查找实验'], ['ArrowRight', 'dequedemo'], ['ArrowRight', 'searchdemo'],
+      ['ArrowRight', '队列实验'], ['ArrowLeft', 'searchdemo'], ['ArrowLeft', 'dequedemo'], ['Home', '队列实验'],
+      ['End', 'searchdemo']];
+    for (const [key, view] of moves) {
+      await page.keyboard.press(key);
+      await expect(p.tab(view), `${key} to ${view}`).toBeFocused();
+      await expect(p.tab(view)).toHaveAttribute('aria-selected', 'true');
+      await expect(page.getByRole('tabpanel', { name: view })).toBeVisible();
+      for (const other of views.filter((name) => name !== view)) {
+        await expect(p.tab(other)).toHaveAttribute('aria-selected', 'false');
+        await expect(page.getByRole('tabpanel', { name: other })).toBeHidden();
+      }
+    }
+  });
+
+  test('Tab reaches every control of every view, each with a visible outline', async ({ dsdemos }) => {
+    const { page, parts: p } = dsdemos;
+    await fillViews(page);
+    for (const view of views) {
+      await p.tab(view).click();
+      await p.tab(view).focus();
+      await page.evaluate(() => { window.reachedByTab = new Set(); });
+      const unmarked = [];
+      for (let i = 0; i < 80; i += 1) {
+        await page.keyboard.press('Tab');
+        const focused = await page.evaluate(() => {
+          const element = document.activeElement;
+          if (element === document.body || element === null) return null;
+          const first = window.reachedByTab.size === 0 ? null : [...window.reachedByTab][0];
+          window.reachedByTab.add(element);
+          const style = getComputedStyle(element);
+          const outline = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
+          return {
+            what: `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.id).slice(0, 30)}"`,
+            marked: outline || style.boxShadow !== 'none',
+            again: element === first,
+          };
+        });
+        if (focused?.again) break;
+        if (focused && !focused.marked) unmarked.push(focused.what);
+      }
+      const unreached = await page.evaluate(() => [...document.querySelectorAll(
+        'a[href], button, input, select, textarea, [tabindex]',
+      )].filter((element) => element.tabIndex >= 0 && !element.disabled && element.checkVisibility()
+        && !window.reachedByTab.has(element))
+        .map((element) => `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.id).slice(0, 30)}"`));
+      expect(unreached, `${view}: controls Tab never reached`).toEqual([]);
+      expect(unmarked, `${view}: focused without a visible outline`).toEqual([]);
+    }
+  });
+});
+
+// Every element of the document, or of `root`, that moves: its transition's
+// and animation's durations, for those that are not all zero.
+function moving(page, root = null) {
+  return page.evaluate((rootElement) => {
+    const nonZero = (list) => list.split(',').some((time) => parseFloat(time) > 0);
+    const scope = rootElement ?? document;
+    return [...scope.querySelectorAll('*')].filter((element) => {
+      const style = getComputedStyle(element);
+      return (style.transitionProperty !== 'none' && nonZero(style.transitionDuration))
+        || (style.animationName !== 'none' && nonZero(style.animationDuration));
+    }).map((element) => `${element.tagName.toLowerCase()}.${element.getAttribute('class')}`);
+  }, root);
+}
+
+test('the pointers move smoothly, and with reduced motion nothing moves', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  await enterCommand(page, 'ti 5');
+  const ring = await p.ring.elementHandle();
+  expect(await moving(page, ring), 'the ring moves something').not.toEqual([]);
+
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  await enterCommand(page, 'hi 3');
+  await enterCommand(page, 'to');
+  expect(await moving(page), 'transitions and animations with reduced motion').toEqual([]);
+});
+
+test('after Enter in 命令, the status line, the log and the slots are updated by the next frame', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  const lines = ['hi 5', 'ti 6', 'fill 99', 'ho', 'ti 7', 'to', 'to', 'init', 'hi 1', 'e'];
+  const { steps } = dequelab(lines);
+  // At each Enter, the first animation frame after it records what the page
+  // shows then, and a mutation observer when the status line changed.
+  await page.evaluate(() => {
+    const status = document.querySelector('[aria-label="队列状态"]');
+    const log = status.closest('[role="tabpanel"]').querySelector('[role="log"]');
+    const slots = () => [...document.querySelectorAll('[role="img"]')].map((slot) => slot.getAttribute('aria-label'));
+    window.enterFrames = [];
+    let enter = null;
+    new MutationObserver(() => {
+      if (enter !== null && enter.statusAt === null) enter.statusAt = performance.now();
+    }).observe(status, { childList: true, characterData: true, subtree: true });
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      enter = { at: performance.now(), statusAt: null, entries: log.childElementCount };
+      const record = enter;
+      requestAnimationFrame(() => {
+        window.enterFrames.push({
+          status: status.textContent,
+          newEntries: log.childElementCount - record.entries,
+          slots: slots(),
+          delay: record.statusAt === null ? null : record.statusAt - record.at,
+        });
+      });
+    }, true);
+  });
+  const delays = [];
+  for (const [i, step] of steps.entries()) {
+    await enterCommand(page, step.line);
+    await expect.poll(() => page.evaluate(() => window.enterFrames.length)).toBe(i + 1);
+    const frame = await page.evaluate((at) => window.enterFrames[at], i);
+    expect(frame.status, step.line).toBe(step.state.status);
+    expect(frame.newEntries, step.line).toBe(1);
+    expect(frame.slots, step.line).toEqual(step.state.slots);
+    delays.push(frame.delay);
+  }
+  // Some commands leave the status line as it was; of the others, a sanity bound.
+  const measured = delays.filter((delay) => delay !== null).sort((a, b) => a - b);
+  test.info().annotations.push({ type: 'Enter to status (ms)', description: measured.map((d) => d.toFixed(2)).join(' ') });
+  expect(measured.at(-1), 'the slowest Enter to status, in ms').toBeLessThan(1000);
+  expect(await queueShown(page)).toEqual(steps.at(-1).state);
+  await expect(p.command).toBeFocused();
+});
