@@ -120,8 +120,10 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     }
 
     // On a terminal the program sees TERM=xterm, whatever the tests run in.
-    std::vector<char*> environment;
+    // `environment` points into `xterm` until the program is started.
+    // cppcheck-suppress variableScope
     std::string xterm = "TERM=xterm";
+    std::vector<char*> environment;
     for (char** setting = environ; *setting != nullptr; ++setting) {
         if (output != OutputTo::kTerminal || std::strncmp(*setting, "TERM=", 5) != 0) {
             environment.push_back(*setting);
