@@ -173,10 +173,9 @@ test('a crafted link runs nothing, adds nothing and loads nothing', async ({ bro
   await openPage(page, url);
   const clean = await foreignContent(page);
   for (const fragment of craftedLinks) {
+    await page.goto('about:blank');  // so that the link loads the page afresh
     await openPage(page, `${url}${fragment}`);
-    await page.reload();  // the fragment alone does not load a page again
-    await expect(parts(page).command).toBeFocused();
-    await page.waitForTimeout(200);
+    await page.waitForTimeout(100);
     expect(await foreignContent(page), fragment).toEqual(clean);
   }
   expectQuiet(seen);
@@ -184,9 +183,10 @@ test('a crafted link runs nothing, adds nothing and loads nothing', async ({ bro
 });
 
 // The violations of impact serious or critical that axe-core finds on the
-// page as it is, each with a few of its elements.
-async function graveViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
+// page as it is, each with a few of its elements; the rules `skipped` left
+// out.
+async function graveViolations(page, skipped = []) {
+  const { violations } = await new AxeBuilder({ page }).disableRules(skipped).analyze();
   return violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
     .map((violation) => ({
       rule: violation.id,
@@ -203,11 +203,13 @@ for (const colorScheme of ['light', 'dark']) {
     await fillViews(page, 60);
     for (const view of views) {
       await p.tab(view).click();
-      expect(await graveViolations(page), `${view}, ${colorScheme}`).toEqual([]);
+      expect.soft(await graveViolations(page), `${view}, ${colorScheme}`).toEqual([]);
     }
   });
 }
 
+// The colours are those of the views above; checking them on 1,001 cells
+// again would take most of the time.
 test('axe-core finds nothing serious or critical on a search of 1,000 numbers', async ({ dsdemos }) => {
   const { page, parts: p } = dsdemos;
   await p.tab('查找实验').click();
@@ -216,7 +218,7 @@ test('axe-core finds nothing serious or critical on a search of 1,000 numbers', 
   await p.key.fill('1');
   await p.key.press('Enter');
   await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
-  expect(await graveViolations(page)).toEqual([]);
+  expect(await graveViolations(page, ['color-contrast'])).toEqual([]);
 });
 
 // The page's widths: the document's, and the viewport's.

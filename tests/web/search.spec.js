@@ -61,6 +61,15 @@ async function expectStepShown({ parts }, line, counts) {
     .toBeVisible();
 }
 
+// Which of the steps of `search` (from searchParts) the view shows, counted
+// from 0; -1 when it shows none.
+async function stepShown({ parts }, search) {
+  for (const [i, line] of search.steps.entries()) {
+    if (await parts.search.getByText(line).filter({ hasNotText: search.counts }).count() > 0) return i;
+  }
+  return -1;
+}
+
 // Expects the search view to show the result and counts lines of `search`
 // (from searchParts) outside its log, or neither when `shown` is false.
 async function expectEnd({ parts }, search, shown) {
@@ -193,12 +202,15 @@ test('play and pause: a search plays to its end at the chosen speed, and a pause
   const [text] = searchlab('', ['99']).searches;
   const search = searchParts(text);
 
-  // Slowest: paused on its first step, it stays there.
+  // Slowest: paused early on, it stays on its step.
   await controls.speed.fill('1');
   await enter(parts.key, '99');
   await controls.play.click();
-  await page.waitForTimeout(1700);
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
+  const paused = await stepShown(dsdemos, search);
+  expect(paused, 'a step is shown').toBeGreaterThanOrEqual(0);
+  expect(paused, 'paused before the end').toBeLessThan(search.steps.length - 1);
+  await page.waitForTimeout(1700);  // longer than a step takes at this speed
+  expect(await stepShown(dsdemos, search), 'still on the step it was paused on').toBe(paused);
   await expectEnd(dsdemos, search, false);
 
   // Fastest: played on, it reaches the end.

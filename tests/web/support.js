@@ -276,6 +276,13 @@ export const test = base.extend({
 // Runs `line` in the command box: types it and presses Enter.
 export async function enterCommand(page, line) {
   const { command } = parts(page);
-  await command.fill(line);
-  await command.press('Enter');
+  // Typed straight on where the box has the focus and is empty, as after
+  // each Enter; that is twice as fast as filling it.
+  if (await command.evaluate((box) => box === document.activeElement && box.value === '')) {
+    if (line !== '') await page.keyboard.insertText(line);
+    await page.keyboard.press('Enter');
+  } else {
+    await command.fill(line);
+    await command.press('Enter');
+  }
 }
