@@ -1,6 +1,8 @@
 // Line-by-line input for the interactive programs: a whole line is read
 // first, then taken apart word by word, so that nothing a user types on one
-// line is ever taken as the answer to the next question.
+// line is ever taken as the answer to the next question. What a line means
+// is decided here alone, for every caller that hands the labs a line; how a
+// line is asked for at a terminal or a pipe is in common/line_reader.h.
 #ifndef COMMON_LINE_INPUT_H
 #define COMMON_LINE_INPUT_H
 
