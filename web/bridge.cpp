@@ -161,22 +161,34 @@ int32_t WebSearchTable(SearchSession* s, const char* text, int32_t length)
     return taken ? 1 : 0;
 }
 
-// Searches for the number on the line of `length` bytes at `text` and prints
-// what searchlab prints for it. Returns 1 when it searched; 0 after
-// searchlab's message for a line that is not one number, a blank one
-// included.
+// What WebSearchRun did with a line.
+enum class KeyLine : int32_t {
+    kIgnored = 0,   // a blank line, which searchlab skips: nothing printed
+    kSearched = 1,  // searchlab's lines for the search printed
+    kRefused = 2,   // not one number: searchlab's message printed
+    kQuit = 3,      // `q`, which ends searchlab: nothing printed
+};
+
+// Takes the line of `length` bytes at `text` as searchlab takes a line at
+// its number prompt, searches for the number on it and prints what searchlab
+// prints. Returns a KeyLine, as a number.
 int32_t WebSearchRun(SearchSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
+    KeyLine outcome = KeyLine::kRefused;
     int32_t k = 0;
-    const bool searched = ReadKey(&s->line, &k);
-    if (searched) {
+    if (LineIs(&s->line, "")) {
+        outcome = KeyLine::kIgnored;
+    } else if (LineIs(&s->line, "q")) {
+        outcome = KeyLine::kQuit;
+    } else if (ReadKey(&s->line, &k)) {
+        outcome = KeyLine::kSearched;
         s->key = k;
         s->fun = SearchAndShow(&s->table, k);
         s->counts = CountTests(s->table.n, s->fun);
     }
     std::fflush(stdout);
-    return searched ? 1 : 0;
+    return static_cast<int32_t>(outcome);
 }
 
 // Prints the line searchlab shows for the last search's comparison of slot

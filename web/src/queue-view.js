@@ -6,6 +6,9 @@
 // The most entries a log keeps; older ones are dropped from the page.
 const LOG_MAX_ENTRIES = 500;
 
+// What the page says for `q`, which ends a console lab but not a page.
+const QUIT_NOTICE = '页面里不用 q 退出：关掉页面即可。';
+
 // Adds to `log` one entry: the lines `text` that answered `command`.
 function appendLog(log, command, text) {
   const entry = document.createElement('div');
@@ -14,7 +17,9 @@ function appendLog(log, command, text) {
   entry.textContent = text.replace(/\n$/, '');
   log.append(entry);
   while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
-  log.scrollTop = log.scrollHeight;
+  // Scrolled when the frame is drawn: measuring the log now would lay the
+  // page out in the middle of the command.
+  requestAnimationFrame(() => { log.scrollTop = log.scrollHeight; });
 }
 
 // Shows the function `name` of the queue's header in `code`, its lines
@@ -65,6 +70,7 @@ const QueueView = {
     const form = document.getElementById('command-form');
     const input = document.getElementById('command');
     const operand = document.getElementById('operand');
+    const notice = document.getElementById('command-notice');
     const history = [];
     const resetHistory = attachHistory(input, history);
 
@@ -89,13 +95,12 @@ const QueueView = {
 
     const run = (line) => {
       const { outcome, output } = queue.run(line);
-      if (outcome === QUEUE_OUTCOME.quit) {
-        appendLog(log, line, '（页面里不用 q 退出：关闭页面即可。）');
-      } else if (outcome === QUEUE_OUTCOME.nothing) {
-        appendLog(log, line, '（空行，没有执行任何命令。）');
-      } else {
-        appendLog(log, line, output);
-      }
+      // dequelab prints nothing for these two; the page says what it did.
+      notice.textContent = {
+        [QUEUE_OUTCOME.nothing]: '空行：没有执行任何命令。',
+        [QUEUE_OUTCOME.quit]: QUIT_NOTICE,
+      }[outcome] ?? '';
+      if (output !== '') appendLog(log, line, output);
       if (outcome !== QUEUE_OUTCOME.operation) return;
       refresh();
       const last = queue.lastOperation();

@@ -44,10 +44,11 @@ const SearchView = {
     const speed = document.getElementById('speed');
     const stepMode = document.getElementById('step-mode');
     const playButton = document.getElementById('step-play');
+    const notice = document.getElementById('key-notice');
 
     let items = [];  // the cells' elements, r[0] first
     let steps = [];
-    let outcome = null;  // the last search's lines: sentinel, result, counts
+    let shown = null;  // the last search's lines: sentinel, result, counts
     let marked = [];  // the cells given a class by the step shown now
 
     const drawTable = () => {
@@ -69,7 +70,7 @@ const SearchView = {
       }
       cells.replaceChildren(fragment);
       steps = [];
-      outcome = null;
+      shown = null;
       marked = [];
       caption.textContent = `数表共 ${n} 个数，放在 r[1] 到 r[${n}]；r[0] 留给哨兵。`;
       result.textContent = '';
@@ -94,11 +95,11 @@ const SearchView = {
       for (let at = 1; at < position; at += 1) mark(steps[at].slot, 'passed');
       if (!step.sentinel) mark(step.slot, position === steps.length - 1 ? 'found' : 'pointer');
       items[step.slot].scrollIntoView({ block: 'nearest', inline: 'nearest' });
-      const line = step.sentinel ? outcome.sentinel : search.stepLine(step.slot);
+      const line = step.sentinel ? shown.sentinel : search.stepLine(step.slot);
       caption.textContent = `第 ${position + 1} 步，共 ${steps.length} 步：${line}`;
       const done = position === steps.length - 1;
-      result.textContent = done ? outcome.result : '';
-      counts.textContent = done ? outcome.counts : '';
+      result.textContent = done ? shown.result : '';
+      counts.textContent = done ? shown.counts : '';
       if (done) {
         const figures = search.counts();
         const most = Math.max(figures.comparisons, figures.valueTests + figures.indexTests);
@@ -132,11 +133,16 @@ const SearchView = {
     };
 
     const find = (line) => {
-      const { searched, output } = search.find(line);
+      const { outcome, output } = search.find(line);
+      // searchlab prints nothing for these two; the page says what it did.
+      notice.textContent = {
+        [KEY_OUTCOME.ignored]: '空行：没有查找。',
+        [KEY_OUTCOME.quit]: QUIT_NOTICE,
+      }[outcome] ?? '';
       if (output !== '') appendLog(log, line, output);
-      if (!searched) return;
+      if (outcome !== KEY_OUTCOME.searched) return;
       const lines = output.replace(/\n$/, '').split('\n');
-      outcome = { sentinel: lines[0], result: lines[lines.length - 2], counts: lines[lines.length - 1] };
+      shown = { sentinel: lines[0], result: lines[lines.length - 2], counts: lines[lines.length - 1] };
       steps = SearchSteps.plan(search.length(), search.stop());
       player.load(steps.length);
       if (!stepMode.checked) player.play();

@@ -96,10 +96,11 @@ const Bridge = {
           const { result, output } = run(module._WebSearchTable, search, line);
           return { taken: result === 1, output };
         },
-        // Searches for the number on a line; returns { searched, output }.
+        // Searches for the number on a line; returns { outcome, output },
+        // outcome being one of KEY_OUTCOME.
         find(line) {
           const { result, output } = run(module._WebSearchRun, search, line);
-          return { searched: result === 1, output };
+          return { outcome: result, output };
         },
         // searchlab's line for the last search's comparison of slot `slot`.
         stepLine(slot) {
@@ -139,4 +140,12 @@ const QUEUE_OUTCOME = Object.freeze({
   operation: 2,
   help: 3,
   quit: 4,
+});
+
+// What WebSearchRun returns: the bridge's KeyLine, in its order.
+const KEY_OUTCOME = Object.freeze({
+  ignored: 0,
+  searched: 1,
+  refused: 2,
+  quit: 3,
 });
