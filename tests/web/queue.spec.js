@@ -96,6 +96,21 @@ test('a blank line runs nothing', async ({ dsdemos }) => {
   await expect(parts.command).toBeFocused();
 });
 
+test('a blank line and q add nothing to the log; a note beside the box says what happened', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  await enterCommand(page, 'ti 4');
+  const before = { log: await logEntries(parts.queueLog), queue: await queueShown(page) };
+  const note = (text) => parts.queue.getByRole('status').filter({ hasText: text });
+  for (const [line, text] of [['', '空行'], ['  q ', 'q 退出'], ['Q', 'q 退出']]) {
+    await enterCommand(page, line);
+    await expect(note(text), `the note for "${line}"`).toBeVisible();
+    expect(await logEntries(parts.queueLog)).toEqual(before.log);
+    expect(await queueShown(page)).toEqual(before.queue);
+  }
+  await enterCommand(page, 'ho');
+  await expect(note('q 退出'), 'the note goes with the next line').toHaveCount(0);
+});
+
 test('buttons run the lines that typing them would', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
   const operand = parts.queue.getByRole('textbox', { name: 'N', exact: true });

@@ -155,7 +155,18 @@ test('a blank key line adds to the log only what searchlab prints for it', async
   const { searches } = searchlab('', ['', '  ']);
   for (const [i, key] of ['', '  '].entries()) {
     await enterAndExpectLog(dsdemos, parts.key, key, searches[i] === '' ? [] : [searches[i]]);
+    await expect(parts.search.getByRole('status').filter({ hasText: '空行' })).toBeVisible();
   }
+});
+
+test('q, which ends searchlab, adds nothing to the log and gets a note beside the box', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  await enterAndExpectLog(dsdemos, parts.key, ' q ', []);
+  await expect(parts.search.getByRole('status').filter({ hasText: 'q 退出' })).toBeVisible();
+  const { searches } = searchlab('', ['43']);
+  await enterAndExpectLog(dsdemos, parts.key, '43', [searches[0]]);
+  await expect(parts.search.getByRole('status').filter({ hasText: 'q 退出' })).toHaveCount(0);
 });
 
 test('step by step: a search waits on its first step; forward, back, to the end and to the start', async ({ dsdemos }) => {
