@@ -1,9 +1,10 @@
 // The page as a whole: the link that holds the state, requests and crafted
 // input, accessibility, narrow and wide screens, the keyboard, reduced
 // motion, and how soon a command shows.
+import { statSync } from 'node:fs';
 import AxeBuilder from '@axe-core/playwright';
 import {
-  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pageUrl, parts, queueShown,
+  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pagePath, pageUrl, parts, queueShown,
   searchlab, tableOf, test, watch,
 } from './support.js';
 
@@ -99,6 +100,14 @@ test('the page requests nothing but itself, and uses no web font', async ({ dsde
   await page.getByRole('button', { name: /^(播放|暂停)$/ }).click();
   expect(await page.evaluate(() => document.fonts.size), 'web fonts').toBe(0);
   expect(dsdemos.seen.requests).toEqual([]);
+});
+
+test('the page is one file of under 150 KB, its WebAssembly and script inside it', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  expect(statSync(pagePath).size, 'the page file\'s size in bytes').toBeLessThan(150_000);
+  // Nothing outside the page's own two scripts and one style sheet.
+  expect(await page.locator('script[src], link, iframe, object, embed, img').count()).toBe(0);
+  expect(await page.locator('script').count()).toBe(2);
 });
 
 const crafted = ['<img src=x onerror=alert(1)>', '"><script>alert(2)</script>', '<svg onload=alert(3)>',
