@@ -75,6 +75,20 @@ test.describe('the link', () => {
     await context.close();
   });
 
+  test('a link of more command lines than the page replays runs the first 5,000 and says so', async ({ page }) => {
+    // 5,001 lines: after fill 99, pairs of removals and insertions at the head.
+    const lines = ['fill 99', ...Array.from({ length: 5000 }, (_, i) => (i % 2 === 0 ? 'ho' : `hi ${i}`))];
+    const { steps } = dequelab(lines.slice(0, 5000));
+    const url = `${pageUrl()}#${new URLSearchParams({ q: lines.join('\n') })}`;
+    const seen = watch(page, url);
+    await openPage(page, url);
+    expect(await queueShown(page)).toEqual(steps.at(-1).state);
+    const log = await logEntries(parts(page).queueLog);
+    expect(log.at(-1)).toContain('5000');
+    expect(log.at(-1)).toContain('1 条没有执行');
+    expectQuiet(seen);
+  });
+
   test('a blank table line puts searchdemo\'s table back in the link', async ({ dsdemos }) => {
     const { page, parts: p } = dsdemos;
     await p.tab('查找实验').click();

@@ -49,7 +49,7 @@ async function startPage() {
 
   // Replays what the link held on the fresh sessions.
   const restore = () => {
-    for (const line of saved.commands) queueView.run(line);
+    queueView.replay(saved.commands);
     if (saved.dropped > 0) {
       appendLog(document.getElementById('queue-log'), '',
         `（链接里的命令太多，只执行了前 ${saved.commands.length} 条，其余 ${saved.dropped} 条没有执行。）`);
@@ -59,7 +59,6 @@ async function startPage() {
   restore();
   restoring = false;
   remember();
-  queueView.refresh();
 
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {

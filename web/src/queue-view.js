@@ -22,6 +22,15 @@ function appendLog(log, command, text) {
   requestAnimationFrame(() => { log.scrollTop = log.scrollHeight; });
 }
 
+// List items, one for each of `texts`, in order.
+function listItems(texts) {
+  return texts.map((text) => {
+    const item = document.createElement('li');
+    item.textContent = text;
+    return item;
+  });
+}
+
 // Shows the function `name` of the queue's header in `code`, its lines
 // marked as run or not for a call that returned `status`.
 function showCode(code, name, status) {
@@ -58,7 +67,7 @@ function attachHistory(input, history) {
 const QueueView = {
   // Wires the queue view to `queue`, the bridge's queue session.
   // `onOperation(line)` is called for each line that ran an operation.
-  // Returns { run(line), refresh() }.
+  // Returns { replay(lines) }.
   create(queue, onOperation) {
     const ring = Ring.create(document.getElementById('ring'));
     const status = document.getElementById('queue-status');
@@ -84,16 +93,22 @@ const QueueView = {
       const items = rest.join(' ').split(/\s+/).filter((item) => item !== '');
       const flowed = document.createElement('ul');
       flowed.className = 'element-items';
-      flowed.append(...items.map((item) => {
-        const entry = document.createElement('li');
-        entry.textContent = item;
-        return entry;
-      }));
+      flowed.append(...listItems(items));
       list.replaceChildren(heading, flowed);
       ring.update(queue);
     };
 
-    const run = (line) => {
+    // Shows the code and the arithmetic of the last operation.
+    const explain = () => {
+      const last = queue.lastOperation();
+      codeName.textContent = last.name;
+      showCode(code, last.name, last.status);
+      steps.replaceChildren(...listItems(last.steps.split('\n').filter((text) => text !== '')));
+    };
+
+    // Runs `line` and logs what it printed; returns true when it ran an
+    // operation.
+    const runQuietly = (line) => {
       const { outcome, output } = queue.run(line);
       // dequelab prints nothing for these two; the page says what it did.
       notice.textContent = {
@@ -101,17 +116,23 @@ const QueueView = {
         [QUEUE_OUTCOME.quit]: QUIT_NOTICE,
       }[outcome] ?? '';
       if (output !== '') appendLog(log, line, output);
-      if (outcome !== QUEUE_OUTCOME.operation) return;
-      refresh();
-      const last = queue.lastOperation();
-      codeName.textContent = last.name;
-      showCode(code, last.name, last.status);
-      steps.replaceChildren(...last.steps.split('\n').filter((text) => text !== '').map((text) => {
-        const item = document.createElement('li');
-        item.textContent = text;
-        return item;
-      }));
+      if (outcome !== QUEUE_OUTCOME.operation) return false;
       onOperation(line);
+      return true;
+    };
+
+    const run = (line) => {
+      if (!runQuietly(line)) return;
+      refresh();
+      explain();
+    };
+
+    // Runs `lines` one after another, as a link holds them, and shows the
+    // queue once, after the last.
+    const replay = (lines) => {
+      const ran = lines.map(runQuietly).includes(true);
+      refresh();
+      if (ran) explain();
     };
 
     const submit = (line) => {
@@ -132,6 +153,7 @@ const QueueView = {
         submit(button.hasAttribute('data-takes-number') ? `${name} ${operand.value}` : name);
       });
     }
-    return { run, refresh };
+    refresh();
+    return { replay };
   },
 };
