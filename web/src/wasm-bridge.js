@@ -11,11 +11,11 @@ const BRIDGE_MAX_LINE_BYTES = 65536;
 const moduleBinary = Uint8Array.from(atob(MODULE_WASM), (c) => c.charCodeAt(0));
 
 const Bridge = {
-  // Starts a module with `input` as its standard input (a string, or null)
-  // and returns { module, takeOutput }, where takeOutput() returns what the
-  // module printed since it was last called, as text.
+  // Starts a module with `input` as its standard input and returns
+  // { module, takeOutput }, where takeOutput() returns what the module
+  // printed since it was last called, as text.
   async startModule(input) {
-    const bytes = input === null ? new Uint8Array(0) : new TextEncoder().encode(input);
+    const bytes = new TextEncoder().encode(input);
     let read = 0;
     let printed = [];
     const module = await createDsdemosModule({
@@ -48,7 +48,7 @@ const Bridge = {
   // Starts the labs' module and returns the two sessions: the queue by hand
   // and the search by hand.
   async startLabs() {
-    const { module, takeOutput } = await Bridge.startModule(null);
+    const { module, takeOutput } = await Bridge.startModule('');
     // The records live on the module's stack, below everything a later call
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
