@@ -2,8 +2,7 @@
 // tab, shows that tab's panel and hides the others.
 
 const Tabs = {
-  // Wires up the tabs inside `tablist`. Returns show(tab), which shows
-  // `tab`'s panel.
+  // Wires up the tabs inside `tablist`.
   create(tablist) {
     const tabs = [...tablist.querySelectorAll('[role="tab"]')];
     const show = (tab) => {
@@ -32,6 +31,5 @@ const Tabs = {
       tabs[next].focus();
       show(tabs[next]);
     });
-    return show;
   },
 };
