@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(AllPrograms, Options, testing::ValuesIn(kPrograms), Pro
 // cppcheck does not see members read through GetParam() in a TEST_P body.
 struct BadArguments {
     const char* title;
-    std::vector<std::string> arguments;
+    const char* first;
+    const char* second;  // nullptr for none
     // cppcheck-suppress unusedStructMember
     const char* named;  // the argument the message names
 };
@@ -106,15 +107,15 @@ void PrintTo(const BadArguments& c, std::ostream* out)
     *out << c.title;
 }
 
-const BadArguments kBadArguments[] = {
-    {"Unknown", {"--bogus"}, "--bogus"},
-    {"ShortHelp", {"-h"}, "-h"},
-    {"WrongCase", {"--HELP"}, "--HELP"},
-    {"NoDashes", {"version"}, "version"},
-    {"Empty", {""}, ""},
-    {"HelpThenVersion", {"--help", "--version"}, "--version"},
-    {"VersionThenWord", {"--version", "x"}, "x"},
-    {"WordThenHelp", {"x", "--help"}, "x"},
+constexpr BadArguments kBadArguments[] = {
+    {"Unknown", "--bogus", nullptr, "--bogus"},
+    {"ShortHelp", "-h", nullptr, "-h"},
+    {"WrongCase", "--HELP", nullptr, "--HELP"},
+    {"NoDashes", "version", nullptr, "version"},
+    {"Empty", "", nullptr, ""},
+    {"HelpThenVersion", "--help", "--version", "--version"},
+    {"VersionThenWord", "--version", "x", "x"},
+    {"WordThenHelp", "x", "--help", "x"},
 };
 
 class BadArgument : public testing::TestWithParam<std::tuple<Program, BadArguments>> {};
@@ -123,7 +124,11 @@ TEST_P(BadArgument, IsNamedInOneLineWithStatusTwo)
 {
     const Program& program = std::get<0>(GetParam());
     const BadArguments& bad = std::get<1>(GetParam());
-    const Outcome run = RunLeavingInputOpen(program, bad.arguments);
+    std::vector<std::string> arguments{bad.first};
+    if (bad.second != nullptr) {
+        arguments.emplace_back(bad.second);
+    }
+    const Outcome run = RunLeavingInputOpen(program, arguments);
     ASSERT_TRUE(run.ended) << "waited for input";
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.output, "");
@@ -131,11 +136,12 @@ TEST_P(BadArgument, IsNamedInOneLineWithStatusTwo)
                                   u8"（--help 显示用法）\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllPrograms, BadArgument,
-    testing::Combine(testing::ValuesIn(kPrograms), testing::ValuesIn(kBadArguments)),
-    [](const testing::TestParamInfo<std::tuple<Program, BadArguments>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).title;
-    });
+INSTANTIATE_TEST_SUITE_P(AllPrograms, BadArgument,
+                         testing::Combine(testing::ValuesIn(kPrograms),
+                                          testing::ValuesIn(kBadArguments)),
+                         [](const testing::TestParamInfo<std::tuple<Program, BadArguments>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).title;
+                         });
 
 }  // namespace
