@@ -30,10 +30,11 @@ constexpr const char* CommonHelpText =
     "选项：\n"
     "  --help     显示这段说明后退出\n"
     "  --version  显示程序名和版本号后退出\n"
-    "说明文档 README.md：Debian 包装在 /usr/share/doc/dsdemos/README.md，\n"
-    "  .tar.gz 和 .zip 里在 share/doc/dsdemos/README.md。\n"
-    "网页版（同样的队列和查找，在浏览器里运行）：Debian 包装在 /usr/share/dsdemos/dsdemos.html，\n"
-    "  .tar.gz 里在 share/dsdemos/dsdemos.html，.zip 里与各程序在同一文件夹。\n";
+    "说明文档 README.md：用 Debian 包安装时在 /usr/share/doc/dsdemos/README.md，\n"
+    "  .tar.gz 和 .zip 中在 share/doc/dsdemos/README.md。\n"
+    "网页版（同样的队列和查找，在浏览器中运行）：用 Debian 包安装时在\n"
+    "  /usr/share/dsdemos/dsdemos.html，.tar.gz 中在 share/dsdemos/dsdemos.html，\n"
+    "  .zip 中与各程序在同一文件夹。\n";
 
 // Prints "<program> <version>" and a line end on standard output. Returns
 // the status to end with: 0, or ExitFailure after reporting a failed write.
