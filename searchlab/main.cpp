@@ -8,17 +8,28 @@
 // error when standard input or output fails. A line it cannot understand gets
 // a one-line message and changes nothing. On a terminal, lines are edited as
 // common/line_reader.h says.
+//
+// Answers --help and --version, and refuses any other argument with status
+// 2, as common/program_options.h says; without arguments it runs as above.
 #include <cstdint>
 #include <cstdio>
 
 #include "common/line_input.h"
 #include "common/line_reader.h"
+#include "common/program_options.h"
 #include "common/stream_status.h"
 #include "searchlab/table_search.h"
 
 namespace {
 
 constexpr const char* ProgramName = "searchlab";
+
+constexpr const char* UsageText =
+    "用法：searchlab [--help | --version]\n"
+    "在自己的数表上观察带哨兵的顺序查找：先输入数表（一行最多 1000 个整数，直接回车则用\n"
+    "searchdemo 的数表），再每行输入一个要查找的数，显示每一步比较、结果和比较次数。\n"
+    "输入：从标准输入逐行读，输入 q 或输入结束时退出；在终端上可以编辑正在输入的行，\n"
+    "用上下方向键找回输入过的行。\n";
 
 // Reads a table line by line until one can be read or the user types `q`.
 // Returns kLine with the table read into `table`, kEnd at `q` or at the end
@@ -42,8 +53,12 @@ Answer AskForTable(LineReader* reader, Table* table, Line* line, bool* quit)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    const OptionsOutcome options = TakeProgramOptions(argc, argv, ProgramName, UsageText);
+    if (!options.run) {
+        return options.status;
+    }
     Table table{};
     Line line;
     LineReader reader;

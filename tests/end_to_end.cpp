@@ -63,9 +63,9 @@ std::string Console(const std::string& utf8)
 }
 
 Outcome RunWithInput(const std::string& program, const std::string& input, OutputTo output,
-                     const std::string& input_path)
+                     const std::string& input_path, const std::vector<std::string>& arguments)
 {
-    DemoProcess demo(program, Launcher(), output, input_path);
+    DemoProcess demo(program, Launcher(), output, input_path, arguments);
     Outcome run{"", "", false, -1};
     if (!demo.started()) {
         ADD_FAILURE() << "cannot start " << program;

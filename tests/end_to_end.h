@@ -11,6 +11,7 @@
 #define TESTS_END_TO_END_H
 
 #include <string>
+#include <vector>
 
 #include "tests/demo_process.h"
 
@@ -42,7 +43,9 @@ struct Outcome {
 
 // Runs `program` with `input` and then closes its input; its output goes to
 // `output`, and its input comes from `input_path` instead when one is given.
+// `arguments` follow the program's name on its command line.
 Outcome RunWithInput(const std::string& program, const std::string& input,
-                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "");
+                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "",
+                     const std::vector<std::string>& arguments = {});
 
 #endif

@@ -17,8 +17,8 @@
 #include "web/queue_steps.h"
 
 // The programs' own entry points, renamed by the build.
-int DequeDemoMain();
-int SearchDemoMain();
+int DequeDemoMain(int argc, char* argv[]);
+int SearchDemoMain(int argc, char* argv[]);
 
 namespace {
 
@@ -243,12 +243,16 @@ int32_t WebSearchIndexTests(const SearchSession* s)
 // standard output as it ends.
 int32_t WebDequeDemo()
 {
-    return DequeDemoMain();
+    char name[] = "dequedemo";
+    char* arguments[] = {name, nullptr};
+    return DequeDemoMain(1, arguments);
 }
 
 int32_t WebSearchDemo()
 {
-    return SearchDemoMain();
+    char name[] = "searchdemo";
+    char* arguments[] = {name, nullptr};
+    return SearchDemoMain(1, arguments);
 }
 
 }  // extern "C"
