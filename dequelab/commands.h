@@ -279,26 +279,37 @@ inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
     return LineResult{LineOutcome::kOperation, command, status};
 }
 
-// Understands and runs one line, typed in ASCII or with full-width digits,
-// signs and blanks: a blank line does nothing, a line that is not understood
-// (a number outside the 32-bit range among them) gets one line saying why
-// and leaves `Q` untouched, and any other runs its command as Run does.
-inline LineResult RunLine(DoubleQueue* Q, const Line* line)
+// What a command line holds, read without running it.
+enum class LineRead {
+    kBlank,       // nothing but blanks
+    kTooLong,     // longer than a Line keeps
+    kUnknown,     // its first word names no command
+    kMisused,     // the command's number is missing, not a number, or extra words follow
+    kOutOfRange,  // the command's number is outside the 32-bit range
+    kCommand,     // a command, with its number where it takes one
+};
+
+struct ReadCommand {
+    LineRead read;
+    const CommandEntry* entry;  // the command named, except for kBlank, kTooLong and kUnknown
+    int32_t n;                  // its number, for kCommand when it takes one; else 0
+};
+
+// Reads `line`, typed in ASCII or with full-width digits, signs and blanks,
+// as a command line, printing nothing and running nothing.
+inline ReadCommand ReadCommandLine(const Line* line)
 {
-    const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0};
     if (line->too_long) {
-        std::puts("这一行太长，没有执行");
-        return refused;
+        return ReadCommand{LineRead::kTooLong, nullptr, 0};
     }
     TextCursor text = WholeLine(line);
     const TextCursor word = NextWord(&text);
     if (IsEmpty(word)) {
-        return LineResult{LineOutcome::kNothing, Command::kHelp, 0};
+        return ReadCommand{LineRead::kBlank, nullptr, 0};
     }
     const CommandEntry* entry = FindCommand(word);
     if (entry == nullptr) {
-        std::puts("无法识别的命令，输入 help 查看可用的命令");
-        return refused;
+        return ReadCommand{LineRead::kUnknown, nullptr, 0};
     }
     int32_t n = 0;
     const WordNumber number =
@@ -306,14 +317,41 @@ inline LineResult RunLine(DoubleQueue* Q, const Line* line)
     const bool no_fill_count =
         entry->command == Command::kFill && number == WordNumber::kNumber && n < 1;
     if (number == WordNumber::kNotNumber || !IsEmpty(NextWord(&text)) || no_fill_count) {
-        std::puts(entry->usage);
-        return refused;
+        return ReadCommand{LineRead::kMisused, entry, 0};
     }
     if (number == WordNumber::kOutOfRange) {
+        return ReadCommand{LineRead::kOutOfRange, entry, 0};
+    }
+    return ReadCommand{LineRead::kCommand, entry, n};
+}
+
+// Understands and runs one line, read as ReadCommandLine reads it: a blank
+// line does nothing, a line that is not understood (a number outside the
+// 32-bit range among them) gets one line saying why and leaves `Q`
+// untouched, and any other runs its command as Run does.
+inline LineResult RunLine(DoubleQueue* Q, const Line* line)
+{
+    const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0};
+    const ReadCommand read = ReadCommandLine(line);
+    switch (read.read) {
+    case LineRead::kBlank:
+        return LineResult{LineOutcome::kNothing, Command::kHelp, 0};
+    case LineRead::kTooLong:
+        std::puts("这一行太长，没有执行");
+        return refused;
+    case LineRead::kUnknown:
+        std::puts("无法识别的命令，输入 help 查看可用的命令");
+        return refused;
+    case LineRead::kMisused:
+        std::puts(read.entry->usage);
+        return refused;
+    case LineRead::kOutOfRange:
         SayOutOfRange();
         return refused;
+    case LineRead::kCommand:
+        break;
     }
-    return Run(Q, entry->command, n);
+    return Run(Q, read.entry->command, read.n);
 }
 
 #endif

@@ -2,7 +2,7 @@
 // insertions and removals at both ends with and without a wrap past the end
 // of the ring, refusals, fill that completes and fill that stops, reads,
 // Empty and InitQueue.
-#include "web/queue_steps.h"
+#include "dequelab/queue_steps.h"
 
 #include <cstring>
 #include <string>

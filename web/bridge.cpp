@@ -14,7 +14,7 @@
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
 #include "searchlab/table_search.h"
-#include "web/queue_steps.h"
+#include "dequelab/queue_steps.h"
 
 // The programs' own entry points, renamed by the build.
 int DequeDemoMain();

@@ -1,9 +1,9 @@
-// The arithmetic of one queue operation, worked out with its numbers for the
-// page that draws the ring: the full or empty test, and each ring position's
-// move from its old value to its new one, a wrap past either end of the ring
-// said as such.
-#ifndef WEB_QUEUE_STEPS_H
-#define WEB_QUEUE_STEPS_H
+// The arithmetic of one queue operation, worked out with its numbers, for
+// the page that draws the ring and for the feedback of dspractice: the full
+// or empty test, and each ring position's move from its old value to its new
+// one, a wrap past either end of the ring said as such.
+#ifndef DEQUELAB_QUEUE_STEPS_H
+#define DEQUELAB_QUEUE_STEPS_H
 
 #include <cstdint>
 #include <cstdio>
