@@ -60,7 +60,7 @@ int OpenTerminal(std::string* path)
 }  // namespace
 
 DemoProcess::DemoProcess(const std::string& program, const std::string& launcher, OutputTo output,
-                         const std::string& input_path)
+                         const std::string& input_path, const std::vector<std::string>& arguments)
 {
     // A child that has already ended must not kill the test with SIGPIPE
     // when input is sent to it.
@@ -137,11 +137,15 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
     // posix_spawnp takes the words as writable strings.
     std::string launcher_word = launcher;
     std::string program_word = program;
+    std::vector<std::string> argument_words = arguments;
     std::vector<char*> argv;
     if (!launcher_word.empty()) {
         argv.push_back(launcher_word.data());
     }
     argv.push_back(program_word.data());
+    for (std::string& word : argument_words) {
+        argv.push_back(word.data());
+    }
     argv.push_back(nullptr);
 
     pid_t pid = -1;

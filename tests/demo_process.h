@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // Where the child's standard output goes.
 enum class OutputTo {
@@ -22,12 +23,14 @@ enum class OutputTo {
 
 class DemoProcess {
 public:
-    // Starts `program`, or `launcher program` when a launcher (such as
-    // Wine's loader) is given, with its output sent to `output`, and its
-    // input read from the file `input_path` when one is given (else from a
-    // pipe Send() writes to). started() tells whether that worked.
+    // Starts `program` with `arguments`, or `launcher program arguments`
+    // when a launcher (such as Wine's loader) is given, with its output sent
+    // to `output`, and its input read from the file `input_path` when one is
+    // given (else from a pipe Send() writes to). started() tells whether
+    // that worked.
     DemoProcess(const std::string& program, const std::string& launcher,
-                OutputTo output = OutputTo::kPipe, const std::string& input_path = "");
+                OutputTo output = OutputTo::kPipe, const std::string& input_path = "",
+                const std::vector<std::string>& arguments = {});
     ~DemoProcess();
     DemoProcess(const DemoProcess&) = delete;
     DemoProcess& operator=(const DemoProcess&) = delete;

@@ -3,7 +3,8 @@
 //
 // By default the programs built beside these tests are run. The environment
 // can point the same cases at other builds of them:
-//   DEQUEDEMO, SEARCHDEMO, DEQUELAB, SEARCHLAB  paths of the programs to run
+//   DEQUEDEMO, SEARCHDEMO, DEQUELAB, SEARCHLAB, DSPRACTICE
+//                       paths of the programs to run
 //   DEMO_LAUNCHER       a command to run them with, such as Wine's loader
 //   DEMO_LINE_END=crlf  the programs end lines with "\r\n" (Windows)
 //   DEMO_TIMEOUT        seconds to allow for a run (default 10)
@@ -11,6 +12,7 @@
 #define TESTS_END_TO_END_H
 
 #include <string>
+#include <vector>
 
 #include "tests/demo_process.h"
 
@@ -18,6 +20,7 @@ std::string Dequedemo();
 std::string Searchdemo();
 std::string Dequelab();
 std::string Searchlab();
+std::string Dspractice();
 
 // The command the programs are run with, if any.
 std::string Launcher();
@@ -43,6 +46,11 @@ struct Outcome {
 // Runs `program` with `input` and then closes its input; its output goes to
 // `output`, and its input comes from `input_path` instead when one is given.
 Outcome RunWithInput(const std::string& program, const std::string& input,
-                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "");
+                     OutputTo output = OutputTo::kPipe, const std::string& input_path = "",
+                     const std::vector<std::string>& arguments = {});
+
+// Runs `program` with `arguments` and `input` through pipes.
+Outcome RunWithArguments(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input = "");
 
 #endif
