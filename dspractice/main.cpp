@@ -62,10 +62,10 @@ enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
 
 struct Options {
     Mode mode;
-    const char* code;  // --code, or nullptr
-    const char* id;    // --id, or nullptr
-    const char* kinds; // --kinds, or nullptr
-    const char* count; // --count, or nullptr
+    const char* code;   // --code, or nullptr
+    const char* id;     // --id, or nullptr
+    const char* kinds;  // --kinds, or nullptr
+    const char* count;  // --count, or nullptr
     bool per_learner;
     const char* csv;  // --csv, or nullptr
     const char* files[MaxFiles];
@@ -190,8 +190,8 @@ int32_t ReadKinds(const char* text)
     const char* at = text;
     for (;;) {
         const char* comma = std::strchr(at, ',');
-        const std::size_t length = comma != nullptr ? static_cast<std::size_t>(comma - at)
-                                                    : std::strlen(at);
+        const std::size_t length =
+            comma != nullptr ? static_cast<std::size_t>(comma - at) : std::strlen(at);
         const int32_t kind = FindKindId(at, length);
         if (kind < 0) {
             return 0;

@@ -84,7 +84,8 @@ inline void SayExpected(QuestionKind kind)
 {
     switch (kind) {
     case QuestionKind::kQueuePointers:
-        std::puts("请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）");
+        std::puts(
+            "请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）");
         break;
     case QuestionKind::kQueueValue:
         std::puts("请回答一个整数：命令给出的元素；队列为空时回答 空（输入 q 结束）");
@@ -98,7 +99,8 @@ inline void SayExpected(QuestionKind kind)
         std::puts("请回答一个整数：SeqSearch 做的比较次数（输入 q 结束）");
         break;
     case QuestionKind::kSearchPosition:
-        std::puts("请回答一个整数：searchdemo 报告的下标；没有找到时回答 0 或 没有找到（输入 q 结束）");
+        std::puts(
+            "请回答一个整数：searchdemo 报告的下标；没有找到时回答 0 或 没有找到（输入 q 结束）");
         break;
     case QuestionKind::kSearchBounded:
         std::puts("请回答一个整数：检查下标的循环做的下标测试次数（输入 q 结束）");
@@ -247,7 +249,8 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
             if (field < 0 || labelled[field]) {
                 return AnswerRead::kUnreadable;
             }
-            while (in.text.at != in.text.end && IsScanSpace(static_cast<unsigned char>(*in.text.at))) {
+            while (in.text.at != in.text.end &&
+                   IsScanSpace(static_cast<unsigned char>(*in.text.at))) {
                 ++in.text.at;
             }
             TypedText sign = in;

@@ -28,10 +28,10 @@ constexpr int32_t SeedBits = 40;
 constexpr uint64_t SeedMask = (uint64_t{1} << SeedBits) - 1;
 
 struct ExerciseCode {
-    uint64_t seed;         // SeedBits bits
-    int32_t kinds;         // a nonzero set of kinds (bit k for kind k)
-    int32_t count;         // 1 to MaxQuestions questions
-    int32_t per_learner;   // 1 when the learner's id changes the numbers
+    uint64_t seed;        // SeedBits bits
+    int32_t kinds;        // a nonzero set of kinds (bit k for kind k)
+    int32_t count;        // 1 to MaxQuestions questions
+    int32_t per_learner;  // 1 when the learner's id changes the numbers
 };
 
 constexpr int32_t MaxIdLength = 16;  // SayIdProblem says 16

@@ -29,12 +29,12 @@ struct KindEntry {
 };
 
 constexpr KindEntry Kinds[KindCount] = {
-    {"队列·指针", u8"队列·指针", "queue-pointers"},
-    {"队列·结果", u8"队列·结果", "queue-value"},
-    {"队列·连续", u8"队列·连续", "queue-steps"},
-    {"查找·次数", u8"查找·次数", "search-count"},
-    {"查找·位置", u8"查找·位置", "search-position"},
-    {"查找·对比", u8"查找·对比", "search-bounded"},
+    {"队列·指针", u8"队列·指针", "queue-pointers"},   // kQueuePointers
+    {"队列·结果", u8"队列·结果", "queue-value"},      // kQueueValue
+    {"队列·连续", u8"队列·连续", "queue-steps"},      // kQueueSteps
+    {"查找·次数", u8"查找·次数", "search-count"},     // kSearchCount
+    {"查找·位置", u8"查找·位置", "search-position"},  // kSearchPosition
+    {"查找·对比", u8"查找·对比", "search-bounded"},   // kSearchBounded
 };
 
 inline const KindEntry& KindEntryOf(QuestionKind kind)

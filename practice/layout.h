@@ -133,7 +133,8 @@ inline QueuePlan PlanQueueQuestion(const ExerciseCode* code, uint64_t round_seed
             ++seen;
         }
     }
-    Random random = StartRandom(Mix64(round_seed ^ (0x5155455545ULL + static_cast<uint64_t>(block))));
+    Random random =
+        StartRandom(Mix64(round_seed ^ (0x5155455545ULL + static_cast<uint64_t>(block))));
     QueueShape shapes[QueueBlock] = {};
     int32_t positions[QueueBlock];
     Shuffle(&random, positions, length);
@@ -143,19 +144,20 @@ inline QueuePlan PlanQueueQuestion(const ExerciseCode* code, uint64_t round_seed
     for (int32_t i = 0; i < length && i < 3; ++i) {
         shapes[positions[i]] = special_shapes[specials[i]];
     }
-    // The empty queue goes to a question that can wrap on it, where there is one.
+    // The empty queue goes to a question that can wrap on it, where there is
+    // one; a block of one queue-value question gets the full queue instead.
+    int32_t empty_at = -1;
+    int32_t can_wrap_empty = -1;
     for (int32_t i = 0; i < length; ++i) {
-        if (shapes[i] == QueueShape::kEmpty && value[i]) {
-            int32_t other = 0;
-            while (other < length && value[positions[other]]) {
-                ++other;
-            }
-            if (other < length) {
-                Swap(&shapes[i], &shapes[positions[other]]);
-            } else if (length == 1) {
-                shapes[i] = QueueShape::kFull;
-            }
-            break;
+        empty_at = shapes[i] == QueueShape::kEmpty ? i : empty_at;
+        can_wrap_empty = !value[positions[i]] ? positions[i] : can_wrap_empty;
+    }
+    if (empty_at >= 0 && value[empty_at]) {
+        if (can_wrap_empty >= 0) {
+            Swap(&shapes[empty_at], &shapes[can_wrap_empty]);
+            // cppcheck-suppress knownConditionTrueFalse ; a block holds question q, so length >= 1
+        } else if (length < 2) {
+            shapes[empty_at] = QueueShape::kFull;
         }
     }
     bool wraps[QueueBlock] = {};
@@ -182,7 +184,8 @@ inline KeyPlace PlanSearchQuestion(const ExerciseCode* code, uint64_t round_seed
 {
     const FamilyPlace place = PlaceInFamily(code, q);
     const int32_t block = place.index / SearchBlock;
-    Random random = StartRandom(Mix64(round_seed ^ (0x5345415243ULL + static_cast<uint64_t>(block))));
+    Random random =
+        StartRandom(Mix64(round_seed ^ (0x5345415243ULL + static_cast<uint64_t>(block))));
     int32_t order[SearchBlock];
     Shuffle(&random, order, SearchBlock - 1);
     // The key that lies elsewhere joins the four only in a block of five.
@@ -195,7 +198,7 @@ inline KeyPlace PlanSearchQuestion(const ExerciseCode* code, uint64_t round_seed
     int32_t at = place.index - block * SearchBlock;
     if (length < SearchBlock) {
         // Leave out the key placed elsewhere: the four that matter come first.
-        int32_t kept[SearchBlock];
+        int32_t kept[SearchBlock] = {};
         int32_t count = 0;
         for (int32_t i = 0; i < SearchBlock; ++i) {
             if (order[i] != static_cast<int32_t>(KeyPlace::kElsewhere)) {

@@ -5,8 +5,11 @@
 #ifndef PRACTICE_QUESTIONS_H
 #define PRACTICE_QUESTIONS_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
@@ -162,10 +165,9 @@ struct CommandWeight {
 template <std::size_t Size>
 Command PickCommand(Random* random, const CommandWeight (&table)[Size])
 {
-    int32_t total = 0;
-    for (const CommandWeight& entry : table) {
-        total += entry.weight;
-    }
+    const int32_t total =
+        std::accumulate(std::begin(table), std::end(table), 0,
+                        [](int32_t sum, const CommandWeight& entry) { return sum + entry.weight; });
     int32_t pick = RandomBelow(random, total);
     for (const CommandWeight& entry : table) {
         if (pick < entry.weight) {
@@ -208,14 +210,10 @@ inline void PickCommands(QuestionKind kind, Random* random, Question* question)
     }
     question->view.command_count = count;
     for (int32_t i = 0; i < count; ++i) {
-        Command command = Command::kGetHead;
-        if (kind == QuestionKind::kQueuePointers) {
-            command = PickCommand(random, PointerCommands);
-        } else if (kind == QuestionKind::kQueueValue) {
-            command = PickCommand(random, ValueCommands);
-        } else {
-            command = PickCommand(random, StepCommands);
-        }
+        const Command command =
+            kind == QuestionKind::kQueuePointers ? PickCommand(random, PointerCommands)
+            : kind == QuestionKind::kQueueValue  ? PickCommand(random, ValueCommands)
+                                                 : PickCommand(random, StepCommands);
         question->commands[i] = command;
         question->arguments[i] = IsInsertion(command) ? RandomBetween(random, 1, 99) : 0;
     }
@@ -266,9 +264,8 @@ inline int32_t ShapeCount(QueueShape shape, Random* random)
 inline void MakeQueueQuestion(QuestionKind kind, QueuePlan plan, Random* random, Question* question)
 {
     QueueMaterial material{};
-    for (DataType& value : material.leftovers) {
-        value = RandomBetween(random, 1, 99);
-    }
+    std::generate(std::begin(material.leftovers), std::end(material.leftovers),
+                  [random] { return RandomBetween(random, 1, 99); });
     material.count = ShapeCount(plan.shape, random);
     for (int32_t i = 0; i < material.count; ++i) {
         material.elements[i] = RandomBetween(random, 1, 99);
@@ -411,7 +408,8 @@ inline void MakeSearchQuestion(KeyPlace place, Random* random, Question* questio
 }
 
 // Makes question `q` (from 0) of the round of `code` for the learner `id`.
-inline void MakeQuestion(const ExerciseCode* code, const LearnerId* id, int32_t q, Question* question)
+inline void MakeQuestion(const ExerciseCode* code, const LearnerId* id, int32_t q,
+                         Question* question)
 {
     const QuestionKind kind = KindAt(code, q);
     question->view = QuestionView{q + 1, code->count, static_cast<int32_t>(kind), 0, 0};

@@ -115,8 +115,8 @@ constexpr uint64_t ZigZag(int32_t v)
 // The int32_t that ZigZag gave `z`; false when none did.
 inline bool FromZigZag(uint64_t z, int32_t* v)
 {
-    const int64_t value = (z & 1U) != 0 ? -static_cast<int64_t>((z + 1) / 2)
-                                        : static_cast<int64_t>(z / 2);
+    const int64_t value =
+        (z & 1U) != 0 ? -static_cast<int64_t>((z + 1) / 2) : static_cast<int64_t>(z / 2);
     if (z > 0xFFFFFFFFULL || value < INT32_MIN || value > INT32_MAX) {
         return false;
     }
@@ -130,7 +130,8 @@ inline uint32_t DigitsCrc(const int32_t* digits, int32_t length)
     uint32_t crc = 0xB704CEU;
     for (int32_t i = 0; i < length; ++i) {
         for (int32_t bit = 4; bit >= 0; --bit) {
-            const uint32_t in = (static_cast<uint32_t>(digits[i]) >> static_cast<uint32_t>(bit)) & 1U;
+            const uint32_t in =
+                (static_cast<uint32_t>(digits[i]) >> static_cast<uint32_t>(bit)) & 1U;
             const uint32_t top = (crc >> 23U) & 1U;
             crc = (crc << 1U) & 0xFFFFFFU;
             if ((top ^ in) != 0) {
@@ -147,8 +148,8 @@ inline void WriteResultsCode(const RoundRecord* record, char* text)
 {
     int32_t digits[MaxResultsCodeLength];
     ExerciseDigits(&record->code, digits);
-    DigitBits out = StartDigitBits(digits, MaxResultsCodeLength - ResultsCheckLength,
-                                   ExerciseCodeLength);
+    DigitBits out =
+        StartDigitBits(digits, MaxResultsCodeLength - ResultsCheckLength, ExerciseCodeLength);
     PutBits(&out, static_cast<uint64_t>(record->id.length), 5);
     for (int32_t i = 0; i < record->id.length; ++i) {
         const char* at = std::strchr(IdAlphabet, record->id.text[i]);

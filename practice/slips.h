@@ -15,18 +15,18 @@
 #include "practice/kinds.h"
 #include "practice/questions.h"
 
-#define PRACTICE_SLIPS(F)        \
-    F(kNone)                     \
-    F(kNoModulo)                 \
-    F(kWrongEnd)                 \
-    F(kFrontIsHead)              \
-    F(kFullEmptyConfused)        \
-    F(kSentinelNotCounted)       \
-    F(kSentinelCountedTwice)     \
-    F(kFirstOccurrence)          \
-    F(kZeroBased)                \
-    F(kScanFromFront)            \
-    F(kLastIndexTestNotCounted)  \
+#define PRACTICE_SLIPS(F)       \
+    F(kNone)                    \
+    F(kNoModulo)                \
+    F(kWrongEnd)                \
+    F(kFrontIsHead)             \
+    F(kFullEmptyConfused)       \
+    F(kSentinelNotCounted)      \
+    F(kSentinelCountedTwice)    \
+    F(kFirstOccurrence)         \
+    F(kZeroBased)               \
+    F(kScanFromFront)           \
+    F(kLastIndexTestNotCounted) \
     F(kBothTestsCounted)
 
 enum class Slip : int32_t { PRACTICE_SLIPS(NAMED_VALUE) };
@@ -43,8 +43,7 @@ constexpr SlipText SlipTexts[SlipCount] = {
     {"忘了绕回（取模）",
      "这是忘了绕回得到的结果：环上 99 的下一个槽位是 0，0 的前一个槽位是 99，"
      "元素个数也要按环来算。"},
-    {"弄反了队头和队尾",
-     "这是在另一端操作得到的结果：队头一端由 front 管，队尾一端由 rear 管。"},
+    {"弄反了队头和队尾", "这是在另一端操作得到的结果：队头一端由 front 管，队尾一端由 rear 管。"},
     {"把 front 当成队头元素",
      "这是把 front 当成队头元素所在槽位得到的结果：front 所在的槽位总是空闲的，"
      "队头元素在 front 的下一个槽位。"},
@@ -60,8 +59,7 @@ constexpr SlipText SlipTexts[SlipCount] = {
      "这是取第一次出现的位置得到的结果：SeqSearch 从 r[n] 往前找，停在最后一次出现的位置。"},
     {"位置从 0 数起",
      "这是位置从 0 数起得到的结果：数表存放在下标 1 到 n，没有找到时 SeqSearch 返回 0。"},
-    {"从 r[1] 往后找",
-     "这是从 r[1] 往后找得到的结果：SeqSearch 从 r[n] 往前找。"},
+    {"从 r[1] 往后找", "这是从 r[1] 往后找得到的结果：SeqSearch 从 r[n] 往前找。"},
     {"没有数最后一次下标测试",
      "这是没有数最后那次下标测试得到的结果：没有找到时，i 减到 0，还要测试一次 i >= 1 "
      "才结束循环。"},
@@ -193,12 +191,12 @@ inline GivenAnswer QueueAnswer(QuestionKind kind, const DoubleQueue* after, Deli
 // value tests, or both; or the scan up from r[1].
 struct Scans {
     int32_t n;
-    int32_t last;               // the highest position holding the key, 0 if none
-    int32_t first;              // the lowest, 0 if none
-    int32_t down_to_first;      // slots compared from r[n] down to the lowest one, or n
-    int32_t passed_index_tests; // index tests i >= 1 that held, down to the last occurrence
-    int32_t all_tests;          // index and value tests of the bounded loop together
-    int32_t up_to_first;        // slots compared from r[1] up to the first one, or n + 1
+    int32_t last;                // the highest position holding the key, 0 if none
+    int32_t first;               // the lowest, 0 if none
+    int32_t down_to_first;       // slots compared from r[n] down to the lowest one, or n
+    int32_t passed_index_tests;  // index tests i >= 1 that held, down to the last occurrence
+    int32_t all_tests;           // index and value tests of the bounded loop together
+    int32_t up_to_first;         // slots compared from r[1] up to the first one, or n + 1
 };
 
 inline Scans ScanTable(const Question* question)

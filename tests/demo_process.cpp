@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -143,9 +144,8 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
         argv.push_back(launcher_word.data());
     }
     argv.push_back(program_word.data());
-    for (std::string& word : argument_words) {
-        argv.push_back(word.data());
-    }
+    std::transform(argument_words.begin(), argument_words.end(), std::back_inserter(argv),
+                   [](std::string& word) { return word.data(); });
     argv.push_back(nullptr);
 
     pid_t pid = -1;

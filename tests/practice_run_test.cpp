@@ -2,8 +2,11 @@
 // page's), a round answered wrong and then right, early q and the end of the
 // input, unreadable answers, --new-code, --grade with good, damaged and
 // foreign lines, --csv, bad options and failures of input and output.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -74,7 +77,7 @@ int Count(const std::string& text, const std::string& part)
 // to standard error unless it should have (status 2 and I/O failures).
 Outcome RunPractice(const Words& arguments, const std::string& input = "", int status = 0)
 {
-    const Outcome run = RunWithArguments(Dspractice(), arguments, input);
+    Outcome run = RunWithArguments(Dspractice(), arguments, input);
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(run.code, status);
     if (status == 0) {
@@ -167,7 +170,8 @@ Words AnswerAllWrong(const std::string& code, const std::string& id, std::string
 
 TEST(Dspractice, ARoundAnsweredWrongThenRightAndGradedBothWays)
 {
-    const std::string code = After(RunPractice({"--new-code", "--per-learner"}).output, Console(u8"练习码："));
+    const std::string code =
+        After(RunPractice({"--new-code", "--per-learner"}).output, Console(u8"练习码："));
     ASSERT_EQ(code.size(), 12U);
     std::string wrong_run;
     const Words right = AnswerAllWrong(code, "t-1", &wrong_run);
@@ -184,8 +188,8 @@ TEST(Dspractice, ARoundAnsweredWrongThenRightAndGradedBothWays)
     EXPECT_EQ(Count(right_run.output, Console(u8"错误：你答")), 0);
     EXPECT_EQ(After(right_run.output, "score="), "10/10");
 
-    const Outcome graded =
-        RunPractice({"--grade"}, ResultsCode(wrong_run) + "\n" + ResultsCode(right_run.output) + "\n");
+    const Outcome graded = RunPractice(
+        {"--grade"}, ResultsCode(wrong_run) + "\n" + ResultsCode(right_run.output) + "\n");
     const Words lines = LinesOf(graded.output);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(After(lines[0], Console(u8"总计 ")), "0/10");
@@ -240,8 +244,8 @@ TEST(Dspractice, AnUnreadableAnswerGetsOneLineAndTheQuestionAgain)
 
 TEST(Dspractice, NewCodeTakesKindsCountAndPerLearner)
 {
-    const Outcome made = RunPractice({"--new-code", "--kinds", "queue-value,search-count", "--count", "7",
-                              "--per-learner"});
+    const Outcome made = RunPractice(
+        {"--new-code", "--kinds", "queue-value,search-count", "--count", "7", "--per-learner"});
     const Words lines = LinesOf(made.output);
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[1], Console(u8"题型：队列·结果、查找·次数；共7题；每个学号的题目数字不同"));
@@ -275,6 +279,7 @@ TEST(Dspractice, GradeReportsEveryLineByNumberAndRefusesDamagedAndForeignOnes)
     EXPECT_EQ(RunPractice({"--grade"}, good + "\n").code, 0) << "all good: status 0";
 }
 
+// A folder of its own for a test's files, removed with them at its end.
 class TemporaryFolder {
 public:
     TemporaryFolder()
@@ -282,20 +287,31 @@ public:
         char name[] = "/tmp/dspractice-test-XXXXXX";
         path_ = mkdtemp(name) != nullptr ? name : "";
     }
-    ~TemporaryFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+    ~TemporaryFolder()
+    {
+        for (const std::string& file : files_) {
+            std::remove(file.c_str());
+        }
+        rmdir(path_.c_str());
+    }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    std::string File(const std::string& name, const std::string& text = "") const
+
+    // The path of the file `name` in the folder, which holds `text` when
+    // it is not empty.
+    std::string File(const std::string& name, const std::string& text = "")
     {
-        const std::string path = path_ + "/" + name;
+        std::string path = path_ + "/" + name;
         if (!text.empty()) {
             std::ofstream(path, std::ios::binary) << text;
         }
+        files_.push_back(path);
         return path;
     }
 
 private:
     std::string path_;
+    std::vector<std::string> files_;
 };
 
 TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
@@ -309,7 +325,9 @@ TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
     const Outcome graded = RunPractice({"--grade", first, second, "--csv", csv}, "", 1);
     const Words lines = LinesOf(graded.output);
     ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(lines[0].rfind(first + Console(u8" 第1行：练习码 95S7XEQ80BR1"), 0) != std::string::npos, true);
+    EXPECT_EQ(
+        lines[0].rfind(first + Console(u8" 第1行：练习码 95S7XEQ80BR1"), 0) != std::string::npos,
+        true);
     EXPECT_EQ(lines[1].rfind(second + Console(u8" 第1行：不是结果码"), 0), 0U);
     EXPECT_EQ(lines[2].rfind(second + Console(u8" 第2行：练习码 E0KAYHKK0KZ1，学号 s001"), 0), 0U);
     const std::string header =

@@ -4,9 +4,11 @@
 // table, and that a right answer is never called a slip; reading answers;
 // the exercise and results codes, with every one-character change refused;
 // grading.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -198,12 +200,10 @@ GivenAnswer ModelSearchAnswer(const Question& q)
 // The short forms the questions show their commands in.
 std::string CommandText(Command command, int32_t x)
 {
-    for (const CommandEntry& entry : Commands) {
-        if (entry.command == command) {
-            return std::string(entry.short_name) + (IsInsertion(command) ? " " + std::to_string(x) : "");
-        }
-    }
-    return "";
+    const CommandEntry* entry =
+        std::find_if(std::begin(Commands), std::end(Commands),
+                     [command](const CommandEntry& e) { return e.command == command; });
+    return std::string(entry->short_name) + (IsInsertion(command) ? " " + std::to_string(x) : "");
 }
 
 // Every question of many rounds: all kinds, a few counts, ids and flags.
@@ -212,8 +212,8 @@ void ForManyQuestions(Check check)
 {
     const char* const ids[] = {"", "s001", "2023-117_b"};
     for (uint64_t seed = 1; seed <= 120; ++seed) {
-        const ExerciseCode code =
-            Code(seed * 0x9E3779B97F4AULL, AllKinds, seed % 3 == 0 ? 30 : 12, seed % 2 == 0 ? 1 : 0);
+        const ExerciseCode code = Code(seed * 0x9E3779B97F4AULL, AllKinds, seed % 3 == 0 ? 30 : 12,
+                                       seed % 2 == 0 ? 1 : 0);
         const LearnerId id = Id(ids[seed % 3]);
         for (int32_t q = 0; q < code.count; ++q) {
             auto question = std::make_unique<Question>();
@@ -323,8 +323,8 @@ TEST(PracticeRules, QueueQuestionsWrapAndShowFullEmptyAndSingleQueues)
     for (const int32_t kinds : {AllKinds, 1, 2, 4, 3, 7}) {
         for (const int32_t count : {10, 12, 30, 50}) {
             for (uint64_t seed = 1; seed <= 40; ++seed) {
-                const ExerciseCode code = Code(seed * 7919 + static_cast<uint64_t>(kinds), kinds,
-                                               count, 1);
+                const ExerciseCode code =
+                    Code(seed * 7919 + static_cast<uint64_t>(kinds), kinds, count, 1);
                 const LearnerId id = Id(seed % 2 == 0 ? "a" : "");
                 std::vector<std::pair<int, bool>> queue;  // (count shown, wrapped)
                 for (int32_t q = 0; q < count; ++q) {
@@ -427,8 +427,8 @@ Question QueueQuestion(QuestionKind kind, int32_t front, int32_t count,
                        std::vector<std::pair<Command, int32_t>> commands)
 {
     Question q{};
-    q.view = QuestionView{1, 1, static_cast<int32_t>(kind),
-                          static_cast<int32_t>(commands.size()), 0};
+    q.view =
+        QuestionView{1, 1, static_cast<int32_t>(kind), static_cast<int32_t>(commands.size()), 0};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         q.commands[i] = commands[i].first;
         q.arguments[i] = commands[i].second;
@@ -466,7 +466,11 @@ GivenAnswer A(int32_t a, int32_t b = 0, int32_t c = 0)
 }
 
 const GivenAnswer kEmpty{{0, 0, 0}, 1};
-const std::vector<int32_t> kTable = {5, 7, 5, 9, 3};
+// The table of the search slips' cases: 5 at 1 and 3, 9 at 4 only, 3 at 5.
+std::vector<int32_t> Table5()
+{
+    return {5, 7, 5, 9, 3};
+}
 
 std::vector<SlipCase> SlipCases()
 {
@@ -474,7 +478,7 @@ std::vector<SlipCase> SlipCases()
     const QuestionKind P = QuestionKind::kQueuePointers;
     const QuestionKind V = QuestionKind::kQueueValue;
     const QuestionKind S = QuestionKind::kQueueSteps;
-    const QuestionKind N = QuestionKind::kSearchCount;
+    const QuestionKind K = QuestionKind::kSearchCount;
     const QuestionKind X = QuestionKind::kSearchPosition;
     const QuestionKind B = QuestionKind::kSearchBounded;
     return {
@@ -488,50 +492,56 @@ std::vector<SlipCase> SlipCases()
          Slip::kWrongEnd},
         {"HeadRemovalFrontAsTheHead", QueueQuestion(P, 10, 3, {{C::kDeQueueHead, 0}}), A(12, 13),
          Slip::kFrontIsHead},
-        {"FullRingTakenForEmptyTakesTheInsertion",
-         QueueQuestion(P, 0, 99, {{C::kEnQueueTail, 5}}), A(0, 0), Slip::kFullEmptyConfused},
+        {"FullRingTakenForEmptyTakesTheInsertion", QueueQuestion(P, 0, 99, {{C::kEnQueueTail, 5}}),
+         A(0, 0), Slip::kFullEmptyConfused},
         {"EmptyRingTakenForFullRefusesTheInsertion",
          QueueQuestion(P, 40, 0, {{C::kEnQueueTail, 5}}), A(40, 40), Slip::kFullEmptyConfused},
         {"NumberNoSlipGives", QueueQuestion(P, 40, 0, {{C::kEnQueueTail, 5}}), A(3, 7),
          Slip::kNone},
-        {"GetHeadReadsTheTail", QueueQuestion(V, 10, 3, {{C::kGetHead, 0}}), A(13), Slip::kWrongEnd},
+        {"GetHeadReadsTheTail", QueueQuestion(V, 10, 3, {{C::kGetHead, 0}}), A(13),
+         Slip::kWrongEnd},
         {"RemovalFromAFullRingTakenForEmpty", QueueQuestion(V, 0, 99, {{C::kDeQueueHead, 0}}),
          kEmpty, Slip::kFullEmptyConfused},
         {"EmptyForAQueueThatHoldsOne", QueueQuestion(V, 10, 1, {{C::kGetTail, 0}}), kEmpty,
          Slip::kNone},
         {"StepsRearPast99",
-         QueueQuestion(S, 98, 0, {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
+         QueueQuestion(S, 98, 0,
+                       {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
          A(98, 101, 3), Slip::kNoModulo},
         {"StepsCountWithoutTheWrap",
-         QueueQuestion(S, 98, 0, {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
+         QueueQuestion(S, 98, 0,
+                       {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
          A(98, 1, -97), Slip::kNoModulo},
         {"StepsFrontAsTheHead",
-         QueueQuestion(S, 98, 0, {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
+         QueueQuestion(S, 98, 0,
+                       {{C::kEnQueueTail, 1}, {C::kEnQueueTail, 2}, {C::kEnQueueTail, 3}}),
          A(99, 1, 3), Slip::kFrontIsHead},
         {"StepsAtTheOtherEnd",
          QueueQuestion(S, 50, 2, {{C::kEnQueueHead, 1}, {C::kDeQueueTail, 0}, {C::kGetHead, 0}}),
          A(51, 53, 2), Slip::kWrongEnd},
-        {"AbsentKeyWithoutTheSentinel", SearchQuestion(N, kTable, 4), A(5),
+        {"AbsentKeyWithoutTheSentinel", SearchQuestion(K, Table5(), 4), A(5),
          Slip::kSentinelNotCounted},
-        {"AbsentKeyWithTheSentinelTwice", SearchQuestion(N, kTable, 4), A(7),
+        {"AbsentKeyWithTheSentinelTwice", SearchQuestion(K, Table5(), 4), A(7),
          Slip::kSentinelCountedTwice},
-        {"AbsentKeyRight", SearchQuestion(N, kTable, 4), A(6), Slip::kNone},
-        {"CountToTheFirstOccurrence", SearchQuestion(N, kTable, 5), A(5), Slip::kFirstOccurrence},
-        {"CountFromTheFront", SearchQuestion(N, kTable, 5), A(1), Slip::kScanFromFront},
-        {"CountWithASentinelComparisonTooMany", SearchQuestion(N, kTable, 5), A(4),
+        {"AbsentKeyRight", SearchQuestion(K, Table5(), 4), A(6), Slip::kNone},
+        {"CountToTheFirstOccurrence", SearchQuestion(K, Table5(), 5), A(5), Slip::kFirstOccurrence},
+        {"CountFromTheFront", SearchQuestion(K, Table5(), 5), A(1), Slip::kScanFromFront},
+        {"CountWithASentinelComparisonTooMany", SearchQuestion(K, Table5(), 5), A(4),
          Slip::kSentinelCountedTwice},
-        {"PositionOfTheFirstOccurrence", SearchQuestion(X, kTable, 5), A(1),
+        {"PositionOfTheFirstOccurrence", SearchQuestion(X, Table5(), 5), A(1),
          Slip::kFirstOccurrence},
-        {"PositionFrom0", SearchQuestion(X, kTable, 5), A(2), Slip::kZeroBased},
-        {"AbsentPositionFrom0", SearchQuestion(X, kTable, 4), A(-1), Slip::kZeroBased},
-        {"PositionRight", SearchQuestion(X, kTable, 5), A(3), Slip::kNone},
-        {"BoundedWithoutTheLastIndexTest", SearchQuestion(B, kTable, 4), A(5),
+        {"PositionFrom0", SearchQuestion(X, Table5(), 5), A(2), Slip::kZeroBased},
+        {"AbsentPositionFrom0", SearchQuestion(X, Table5(), 4), A(-1), Slip::kZeroBased},
+        {"PositionRight", SearchQuestion(X, Table5(), 5), A(3), Slip::kNone},
+        {"BoundedWithoutTheLastIndexTest", SearchQuestion(B, Table5(), 4), A(5),
          Slip::kLastIndexTestNotCounted},
-        {"BoundedWithTheValueTests", SearchQuestion(B, kTable, 4), A(11), Slip::kBothTestsCounted},
-        {"BoundedFoundWithTheValueTests", SearchQuestion(B, kTable, 3), A(2),
+        {"BoundedWithTheValueTests", SearchQuestion(B, Table5(), 4), A(11),
          Slip::kBothTestsCounted},
-        {"BoundedToTheFirstOccurrence", SearchQuestion(B, kTable, 5), A(5), Slip::kFirstOccurrence},
-        {"BoundedRight", SearchQuestion(B, kTable, 9), A(2), Slip::kNone},
+        {"BoundedFoundWithTheValueTests", SearchQuestion(B, Table5(), 3), A(2),
+         Slip::kBothTestsCounted},
+        {"BoundedToTheFirstOccurrence", SearchQuestion(B, Table5(), 5), A(5),
+         Slip::kFirstOccurrence},
+        {"BoundedRight", SearchQuestion(B, Table5(), 9), A(2), Slip::kNone},
     };
 }
 
@@ -643,7 +653,8 @@ TEST(PracticeReadAnswer, RefusesALineTooLong)
     auto line = LineOf("3 7");
     line->too_long = true;
     GivenAnswer answer{};
-    EXPECT_EQ(ReadAnswer(QuestionKind::kQueuePointers, line.get(), &answer), AnswerRead::kUnreadable);
+    EXPECT_EQ(ReadAnswer(QuestionKind::kQueuePointers, line.get(), &answer),
+              AnswerRead::kUnreadable);
 }
 
 // --- codes ------------------------------------------------------------------
@@ -756,10 +767,10 @@ RoundRecord RandomRecord(uint64_t seed)
     const int32_t edges[] = {0, 1, -1, 99, 100, INT32_MIN, INT32_MAX};
     for (int32_t q = 0; q < record.answered; ++q) {
         GivenAnswer& answer = record.answers[q];
-        for (int32_t& n : answer.numbers) {
-            n = RandomChance(&random, 20) ? edges[RandomBelow(&random, 7)]
-                                         : RandomBetween(&random, -5, 120);
-        }
+        std::generate(std::begin(answer.numbers), std::end(answer.numbers), [&random, &edges] {
+            return RandomChance(&random, 20) ? edges[RandomBelow(&random, 7)]
+                                             : RandomBetween(&random, -5, 120);
+        });
         if (KindAt(&record.code, q) == QuestionKind::kQueueValue) {
             answer.empty = RandomBelow(&random, 2);
         }
@@ -784,7 +795,8 @@ TEST(PracticeCodes, ResultsCodesRoundTrip)
     for (uint64_t seed = 1; seed <= 300; ++seed) {
         const RoundRecord record = RandomRecord(seed);
         const std::string text = ResultsText(record);
-        EXPECT_EQ(text.substr(0, 12), ExerciseText(record.code)) << "it starts with the exercise code";
+        EXPECT_EQ(text.substr(0, 12), ExerciseText(record.code))
+            << "it starts with the exercise code";
         auto read = std::make_unique<RoundRecord>();
         ASSERT_EQ(ReadResults(text, read.get()), CodeProblem::kNone) << text;
         EXPECT_EQ(read->code.seed, record.code.seed);
