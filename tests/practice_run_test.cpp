@@ -30,11 +30,15 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The lines of `text`, without their line ends ("\n" or "\r\n").
 Words LinesOf(const std::string& text)
 {
     Words lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         lines.push_back(line);
     }
     return lines;
@@ -341,9 +345,8 @@ TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
     EXPECT_EQ(written.substr(0, expected_csv.size()), expected_csv) << "in UTF-8 in either flavour";
     const std::string last = LinesOf(written).back();
     EXPECT_EQ(last.rfind("\"" + second + "\",2,\"E0KAYHKK0KZ1\",\"s001\",", 0), 0U);
-    EXPECT_NE(last.find("," + all_kinds_score.substr(0, all_kinds_score.find('/')) + ",10\r"),
-              std::string::npos)
-        << last;
+    const std::string total = "," + all_kinds_score.substr(0, all_kinds_score.find('/')) + ",10";
+    EXPECT_EQ(last.substr(last.size() - total.size()), total) << last;
 }
 
 // --- options and failures ------------------------------------------------------
