@@ -24,6 +24,7 @@
 #include "practice/grading.h"
 #include "practice/kinds.h"
 #include "practice/layout.h"
+#include "practice/prediction.h"
 #include "practice/questions.h"
 #include "practice/results_code.h"
 #include "practice/slips.h"
@@ -869,6 +870,50 @@ TEST(PracticeGrading, RunsTheRoundAgainAndChecksEachAnswer)
     // Another learner's id turns the same answers into another round's.
     read->id = Id("s008");
     EXPECT_LT(GradeRound(read.get()).right, expected_right);
+}
+
+// --- predictions -------------------------------------------------------------
+
+TEST(PracticePrediction, ChecksFrontAndRearBeforeTheCommandRunsAndLeavesTheQueue)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    EnQueueTail(&Q, 4);  // front 99, rear 0
+    const DoubleQueue before = Q;
+    struct Case {
+        const char* command;
+        const char* prediction;
+        Prediction outcome;
+        Slip slip;
+        int32_t front;
+        int32_t rear;
+    };
+    const Case cases[] = {
+        {"to", "99 99", Prediction::kRight, Slip::kNone, 99, 99},
+        {"to", "99 -1", Prediction::kWrong, Slip::kNoModulo, 99, 99},
+        {"DeQueueHead", "1 0", Prediction::kWrong, Slip::kFrontIsHead, 0, 0},
+        {"hi 5", "front=98 rear=0", Prediction::kRight, Slip::kNone, 98, 0},
+        {"hi 5", "99 1", Prediction::kWrong, Slip::kWrongEnd, 98, 0},
+        {"hi 5", "5", Prediction::kUnreadable, Slip::kNone, 98, 0},
+        {"fill 3", "1 2", Prediction::kNoOperation, Slip::kNone, 99, 0},
+        {"bogus", "1 2", Prediction::kNoOperation, Slip::kNone, 99, 0},
+        {"", "1 2", Prediction::kNoOperation, Slip::kNone, 99, 0},
+        {"help", "1 2", Prediction::kNoOperation, Slip::kNone, 99, 0},
+    };
+    StdoutCapture out;
+    for (const Case& c : cases) {
+        PredictionResult result{};
+        const std::string printed = out.Run([&] {
+            result = CheckPrediction(&Q, LineOf(c.command).get(), LineOf(c.prediction).get());
+        });
+        EXPECT_EQ(result.outcome, static_cast<int32_t>(c.outcome))
+            << c.command << " / " << c.prediction;
+        EXPECT_EQ(result.slip, static_cast<int32_t>(c.slip)) << c.command << " / " << c.prediction;
+        EXPECT_EQ(result.front, c.front) << c.command;
+        EXPECT_EQ(result.rear, c.rear) << c.command;
+        EXPECT_EQ(printed.empty(), c.outcome == Prediction::kNoOperation) << printed;
+        EXPECT_EQ(std::memcmp(&Q, &before, sizeof Q), 0) << "the queue is left as it was";
+    }
 }
 
 }  // namespace
