@@ -36,6 +36,11 @@ std::string Searchlab()
     return Setting("SEARCHLAB", SEARCHLAB_PATH);
 }
 
+std::string Dspractice()
+{
+    return Setting("DSPRACTICE", DSPRACTICE_PATH);
+}
+
 std::string Launcher()
 {
     return Setting("DEMO_LAUNCHER", "");
@@ -77,4 +82,10 @@ Outcome RunWithInput(const std::string& program, const std::string& input, Outpu
     run.ended = demo.Wait(Timeout(), &run.code);
     run.errors = demo.Errors();
     return run;
+}
+
+Outcome RunWithArguments(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input)
+{
+    return RunWithInput(program, input, OutputTo::kPipe, "", arguments);
 }

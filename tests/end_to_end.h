@@ -3,7 +3,8 @@
 //
 // By default the programs built beside these tests are run. The environment
 // can point the same cases at other builds of them:
-//   DEQUEDEMO, SEARCHDEMO, DEQUELAB, SEARCHLAB  paths of the programs to run
+//   DEQUEDEMO, SEARCHDEMO, DEQUELAB, SEARCHLAB, DSPRACTICE
+//                       paths of the programs to run
 //   DEMO_LAUNCHER       a command to run them with, such as Wine's loader
 //   DEMO_LINE_END=crlf  the programs end lines with "\r\n" (Windows)
 //   DEMO_TIMEOUT        seconds to allow for a run (default 10)
@@ -19,6 +20,7 @@ std::string Dequedemo();
 std::string Searchdemo();
 std::string Dequelab();
 std::string Searchlab();
+std::string Dspractice();
 
 // The command the programs are run with, if any.
 std::string Launcher();
@@ -47,5 +49,9 @@ struct Outcome {
 Outcome RunWithInput(const std::string& program, const std::string& input,
                      OutputTo output = OutputTo::kPipe, const std::string& input_path = "",
                      const std::vector<std::string>& arguments = {});
+
+// Runs `program` with `arguments` and `input` through pipes.
+Outcome RunWithArguments(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& input = "");
 
 #endif

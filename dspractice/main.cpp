@@ -1,0 +1,396 @@
+// dspractice: practice on the ring and the search that answers back. Each
+// question shows a queue and commands, or a table and a key, and asks what
+// happens; each answer is checked by running the real queue or search, and a
+// wrong one is explained step by step. A round is fixed by its exercise code
+// (练习码); at its end a results code (结果码) holds the answers, which
+// `dspractice --grade` checks again.
+//
+//   dspractice                       a round on a fresh code
+//   dspractice --code CODE [--id ID] the round of CODE
+//   dspractice --new-code [--kinds ID,ID...] [--count N] [--per-learner]
+//   dspractice --grade [FILE...] [--csv OUT]
+//   dspractice --help | --version
+//
+// A fresh code's seed is the one thing taken from outside: 64 bits of
+// /dev/urandom where there is one, else the clock; the round itself is a pure
+// function of its code, the id and the answers.
+//
+// Status: 0 when all went well; 1 when standard input or output, or a file,
+// failed (one line on standard error), or when --grade refused a line; 2 for
+// bad options or arguments (one line on standard error).
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "common/line_input.h"
+#include "common/line_reader.h"
+#include "common/stream_status.h"
+#include "practice/codes.h"
+#include "practice/grading.h"
+#include "practice/kinds.h"
+#include "practice/random.h"
+#include "practice/round.h"
+
+#ifndef DSDEMOS_VERSION
+#define DSDEMOS_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* ProgramName = "dspractice";
+constexpr int ExitUsage = 2;
+constexpr int32_t MaxFiles = 256;
+
+constexpr const char* UsageText =
+    "用法：\n"
+    "  dspractice                          用新的练习码做一轮练习\n"
+    "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n"
+    "  dspractice --new-code [--kinds 题型,...] [--count 题数] [--per-learner]\n"
+    "                                      给出新的练习码，发给学生\n"
+    "  dspractice --grade [文件...] [--csv 输出.csv]\n"
+    "                                      批改结果码，一行一个；没有文件时读标准输入\n"
+    "  dspractice --help                   显示这段说明\n"
+    "  dspractice --version                显示版本\n"
+    "题型：queue-pointers（队列·指针）、queue-value（队列·结果）、queue-steps（队列·连续）、\n"
+    "      search-count（查找·次数）、search-position（查找·位置）、search-bounded（查找·对比）\n"
+    "题数：1 到 50，默认 10；--per-learner：每个学号的题目数字不同。\n"
+    "学号：最多16个字符，只能用字母、数字、- 和 _。\n";
+
+enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
+
+struct Options {
+    Mode mode;
+    const char* code;   // --code, or nullptr
+    const char* id;     // --id, or nullptr
+    const char* kinds;  // --kinds, or nullptr
+    const char* count;  // --count, or nullptr
+    bool per_learner;
+    const char* csv;  // --csv, or nullptr
+    const char* files[MaxFiles];
+    int32_t file_count;
+};
+
+// Writes "dspractice: <what>" and a line end to standard error; returns
+// ExitUsage.
+int RefuseUsage(const char* what, const char* detail)
+{
+    std::fputs(ProgramName, stderr);
+    std::fputs(": ", stderr);
+    std::fputs(what, stderr);
+    if (detail != nullptr) {
+        std::fputs(detail, stderr);
+    }
+    std::fputs("（dspractice --help 列出用法）\n", stderr);
+    return ExitUsage;
+}
+
+TextCursor TextOf(const char* text)
+{
+    return TextCursor{text, text + std::strlen(text)};
+}
+
+// Reads the command line into `options`. Returns 0, or ExitUsage after
+// saying what is wrong.
+int ReadOptions(int argc, char** argv, Options* options)
+{
+    *options = Options{};
+    options->mode = Mode::kPlay;
+    bool grade = false;
+    bool new_code = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const auto value = [&](const char** target) {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            *target = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (std::strcmp(arg, "--help") == 0) {
+            options->mode = Mode::kHelp;
+            return 0;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            options->mode = Mode::kVersion;
+            return 0;
+        }
+        if (std::strcmp(arg, "--code") == 0) {
+            ok = value(&options->code);
+        } else if (std::strcmp(arg, "--id") == 0) {
+            ok = value(&options->id);
+        } else if (std::strcmp(arg, "--kinds") == 0) {
+            ok = value(&options->kinds);
+        } else if (std::strcmp(arg, "--count") == 0) {
+            ok = value(&options->count);
+        } else if (std::strcmp(arg, "--csv") == 0) {
+            ok = value(&options->csv);
+        } else if (std::strcmp(arg, "--per-learner") == 0) {
+            options->per_learner = true;
+        } else if (std::strcmp(arg, "--new-code") == 0) {
+            new_code = true;
+        } else if (std::strcmp(arg, "--grade") == 0) {
+            grade = true;
+        } else if (arg[0] == '-' && arg[1] != '\0') {
+            return RefuseUsage("未知的选项 ", arg);
+        } else if (options->file_count == MaxFiles) {
+            return RefuseUsage("文件太多，一次最多批改256个文件", nullptr);
+        } else {
+            options->files[options->file_count++] = arg;
+        }
+        if (!ok) {
+            return RefuseUsage(arg, " 后面缺少它的值");
+        }
+    }
+    if (grade && new_code) {
+        return RefuseUsage("--grade 和 --new-code 不能一起用", nullptr);
+    }
+    const bool new_code_options =
+        options->kinds != nullptr || options->count != nullptr || options->per_learner;
+    const bool play_options = options->code != nullptr || options->id != nullptr;
+    if (new_code_options && !new_code) {
+        return RefuseUsage("--kinds、--count 和 --per-learner 只能与 --new-code 一起用", nullptr);
+    }
+    if (options->csv != nullptr && !grade) {
+        return RefuseUsage("--csv 只能与 --grade 一起用", nullptr);
+    }
+    if (play_options && (grade || new_code)) {
+        return RefuseUsage("--code 和 --id 不能与 --grade 或 --new-code 一起用", nullptr);
+    }
+    if (options->file_count > 0 && !grade) {
+        return RefuseUsage("多余的参数 ", options->files[0]);
+    }
+    options->mode = grade ? Mode::kGrade : new_code ? Mode::kNewCode : Mode::kPlay;
+    return 0;
+}
+
+// 64 bits from /dev/urandom where it can be read, else from the clock.
+uint64_t FreshSeed()
+{
+    uint64_t seed = 0;
+    std::FILE* source = std::fopen("/dev/urandom", "rb");
+    if (source != nullptr) {
+        const std::size_t got = std::fread(&seed, sizeof seed, 1, source);
+        std::fclose(source);
+        if (got == 1) {
+            return seed;
+        }
+    }
+    const auto now = static_cast<uint64_t>(std::time(nullptr));
+    const auto ticks = static_cast<uint64_t>(std::clock());
+    return Mix64(now ^ Mix64(ticks + reinterpret_cast<uintptr_t>(&seed)));
+}
+
+// Reads --kinds into a set of kinds; 0 when a name is unknown or none given.
+int32_t ReadKinds(const char* text)
+{
+    int32_t kinds = 0;
+    const char* at = text;
+    for (;;) {
+        const char* comma = std::strchr(at, ',');
+        const std::size_t length =
+            comma != nullptr ? static_cast<std::size_t>(comma - at) : std::strlen(at);
+        const int32_t kind = FindKindId(at, length);
+        if (kind < 0) {
+            return 0;
+        }
+        kinds |= 1 << kind;
+        if (comma == nullptr) {
+            return kinds;
+        }
+        at = comma + 1;
+    }
+}
+
+// Writes the line that says what a code holds: its kinds, its number of
+// questions and whether each learner's numbers differ.
+void DescribeCode(const ExerciseCode* code)
+{
+    std::fputs("题型：", stdout);
+    bool first = true;
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        if (HasKind(code->kinds, kind)) {
+            std::fputs(first ? "" : "、", stdout);
+            first = false;
+            std::fputs(Kinds[kind].heading, stdout);
+        }
+    }
+    PrintValue("；共", code->count, "题；");
+    std::puts(code->per_learner != 0 ? "每个学号的题目数字不同" : "所有人的题目相同");
+}
+
+int NewCode(const Options* options)
+{
+    ExerciseCode code{FreshSeed() & SeedMask, AllKinds, DefaultQuestions,
+                      options->per_learner ? 1 : 0};
+    if (options->kinds != nullptr) {
+        code.kinds = ReadKinds(options->kinds);
+        if (code.kinds == 0) {
+            return RefuseUsage("--kinds 只能列出这些题型，以逗号分隔：",
+                               "queue-pointers,queue-value,queue-steps,search-count,"
+                               "search-position,search-bounded");
+        }
+    }
+    if (options->count != nullptr) {
+        int32_t count = 0;
+        if (!WordToInt(TextOf(options->count), &count) || count < 1 || count > MaxQuestions) {
+            return RefuseUsage("--count 要求 1 到 50 之间的整数，而不是 ", options->count);
+        }
+        code.count = count;
+    }
+    char text[ExerciseCodeLength + 1];
+    WriteExerciseCode(&code, text);
+    std::fputs("练习码：", stdout);
+    std::puts(text);
+    DescribeCode(&code);
+    return FinishOutput(ProgramName);
+}
+
+int Play(const Options* options)
+{
+    ExerciseCode code{FreshSeed() & SeedMask, AllKinds, DefaultQuestions, 0};
+    if (options->code != nullptr) {
+        const CodeProblem problem = ReadExerciseCode(TextOf(options->code), &code);
+        if (problem != CodeProblem::kNone) {
+            std::fputs(ProgramName, stderr);
+            std::fputs(": ", stderr);
+            SayExerciseCodeProblem(stderr, problem);
+            return ExitUsage;
+        }
+    }
+    LearnerId id{};
+    if (options->id != nullptr && !ReadLearnerId(TextOf(options->id), &id)) {
+        std::fputs(ProgramName, stderr);
+        std::fputs(": ", stderr);
+        SayIdProblem(stderr);
+        return ExitUsage;
+    }
+    PracticeRound round;
+    Line line;
+    LineReader reader;
+    StartLineReader(&reader, ProgramName);
+    StartRound(&round, &code, &id);
+    while (round.end.over == 0) {
+        const Answer answer = Ask(&reader, AnswerPrompt, &line);
+        if (answer == Answer::kFailed) {
+            StopLineReader(&reader);
+            return ExitFailure;
+        }
+        if (answer == Answer::kEnd) {
+            // End the prompt's line, then end the round as q would.
+            std::putchar('\n');
+            EndRound(&round);
+            break;
+        }
+        AnswerLine(&round, &line);
+    }
+    StopLineReader(&reader);
+    return FinishOutput(ProgramName);
+}
+
+// Grades the lines of `in`, named `file` (nullptr for standard input), and
+// writes a CSV row for each graded one to `csv` when it is not nullptr.
+// Returns false, after reporting it, when reading or writing failed;
+// `refused` counts the lines refused.
+bool GradeStream(std::FILE* in, const char* file, std::FILE* csv, int32_t* refused)
+{
+    Line line;
+    RoundRecord record{};
+    int32_t number = 0;
+    while (ReadLine(in, &line)) {
+        ++number;
+        CodeProblem problem = CodeProblem::kNone;
+        switch (ReadGradedLine(&line, &record, &problem)) {
+        case GradedLine::kBlank:
+            break;
+        case GradedLine::kGraded: {
+            const Grade grade = GradeRound(&record);
+            PrintGradeLine(file, number, &record, &grade);
+            if (csv != nullptr) {
+                WriteCsvRow(csv, file, number, &record, &grade);
+            }
+            break;
+        }
+        case GradedLine::kRefused:
+            PrintRefusedLine(file, number, problem);
+            ++*refused;
+            break;
+        }
+    }
+    if (std::ferror(in) != 0) {
+        ReportFailure(ProgramName, file != nullptr ? file : "无法读取标准输入", errno);
+        return false;
+    }
+    return !OutputFailed(ProgramName);
+}
+
+int GradeFiles(const Options* options)
+{
+    std::FILE* csv = nullptr;
+    if (options->csv != nullptr) {
+        errno = 0;
+        csv = std::fopen(options->csv, "wb");
+        if (csv == nullptr) {
+            ReportFailure(ProgramName, options->csv, errno);
+            return ExitFailure;
+        }
+        WriteCsvHeader(csv);
+    }
+    int32_t refused = 0;
+    bool ok = true;
+    if (options->file_count == 0) {
+        ok = GradeStream(stdin, nullptr, csv, &refused);
+    }
+    for (int32_t i = 0; ok && i < options->file_count; ++i) {
+        errno = 0;
+        std::FILE* in = std::fopen(options->files[i], "rb");
+        if (in == nullptr) {
+            ReportFailure(ProgramName, options->files[i], errno);
+            ok = false;
+            break;
+        }
+        ok = GradeStream(in, options->files[i], csv, &refused);
+        std::fclose(in);
+    }
+    if (csv != nullptr) {
+        errno = 0;
+        const bool written = std::ferror(csv) == 0 && std::fclose(csv) == 0;
+        if (ok && !written) {
+            ReportFailure(ProgramName, options->csv, errno);
+            ok = false;
+        }
+    }
+    if (!ok) {
+        return ExitFailure;
+    }
+    const int status = FinishOutput(ProgramName);
+    return status != 0 ? status : refused > 0 ? ExitFailure : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    const int usage = ReadOptions(argc, argv, &options);
+    if (usage != 0) {
+        return usage;
+    }
+    switch (options.mode) {
+    case Mode::kHelp:
+        std::fputs(UsageText, stdout);
+        return FinishOutput(ProgramName);
+    case Mode::kVersion:
+        std::puts("dspractice " DSDEMOS_VERSION);
+        return FinishOutput(ProgramName);
+    case Mode::kNewCode:
+        return NewCode(&options);
+    case Mode::kGrade:
+        return GradeFiles(&options);
+    case Mode::kPlay:
+        break;
+    }
+    return Play(&options);
+}

@@ -1,0 +1,406 @@
+// dspractice end to end through pipes: the golden transcripts (also the
+// page's), a round answered wrong and then right, early q and the end of the
+// input, unreadable answers, --new-code, --grade with good, damaged and
+// foreign lines, --csv, bad options and failures of input and output.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/console_text.h"
+#include "tests/demo_process.h"
+#include "tests/end_to_end.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines of `text`, without their line ends ("\n" or "\r\n").
+Words LinesOf(const std::string& text)
+{
+    Words lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Golden(const std::string& name, const char* ext)
+{
+    return ReadFile(std::string(PRACTICE_GOLDEN_DIR) + "/" + name + ext);
+}
+
+// What follows the last `label` in `text`, up to the line's end.
+std::string After(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.rfind(label);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = at + label.size();
+    const std::size_t end = text.find_first_of("\r\n", start);
+    return text.substr(start, end - start);
+}
+
+// The results code a run printed last.
+std::string ResultsCode(const std::string& output)
+{
+    return After(output, Console(u8"结果码："));
+}
+
+int Count(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// Runs dspractice and checks that it ended with `status` and wrote nothing
+// to standard error unless it should have (status 2 and I/O failures).
+Outcome RunPractice(const Words& arguments, const std::string& input = "", int status = 0)
+{
+    Outcome run = RunWithArguments(Dspractice(), arguments, input);
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.code, status);
+    if (status == 0) {
+        EXPECT_EQ(run.errors, "");
+    }
+    return run;
+}
+
+// --- golden transcripts ----------------------------------------------------
+
+class PracticeGolden : public testing::TestWithParam<const char*> {};
+
+TEST_P(PracticeGolden, PrintsTheTranscriptByteForByte)
+{
+    const std::string name = GetParam();
+    const Outcome run = RunPractice(LinesOf(Golden(name, ".args")), ToConsole(Golden(name, ".in")));
+    EXPECT_EQ(run.output, Console(Golden(name, ".out")));
+}
+
+TEST_P(PracticeGolden, GradesItsResultsCodeAsTheRoundScoredIt)
+{
+    const std::string transcript = Golden(GetParam(), ".out");
+    const std::string code = After(transcript, u8"结果码：");
+    const std::string score = After(transcript, "score=");
+    ASSERT_FALSE(code.empty());
+    const Outcome graded = RunPractice({"--grade"}, code + "\n");
+    EXPECT_EQ(After(graded.output, Console(u8"总计 ")), score);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, PracticeGolden,
+                         testing::Values("all-kinds", "queue-early-q", "search"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 c = c == '-' ? '_' : c;
+                             }
+                             return name;
+                         });
+
+// --- whole rounds ------------------------------------------------------------
+
+const char* const kKinds[] = {u8"队列·指针", u8"队列·结果", u8"队列·连续",
+                              u8"查找·次数", u8"查找·位置", u8"查找·对比"};
+
+// An answer of the right shape that no question has as its answer.
+std::string WrongAnswer(const std::string& heading)
+{
+    if (heading == Console(kKinds[0])) {
+        return "-7 -7";
+    }
+    if (heading == Console(kKinds[2])) {
+        return "-7 -7 -7";
+    }
+    return "-7";
+}
+
+// Answers every question of the round of `code` wrong, typing each answer
+// only once its prompt is shown; returns the right answers the feedback gave.
+Words AnswerAllWrong(const std::string& code, const std::string& id, std::string* output)
+{
+    DemoProcess run(Dspractice(), Launcher(), OutputTo::kPipe, "", {"--code", code, "--id", id});
+    EXPECT_TRUE(run.started());
+    Words right;
+    const std::string prompt = Console(u8"答案：");
+    for (int k = 1; k <= 10; ++k) {
+        const std::string shown = run.ReadUntil(prompt, Timeout(), k);
+        EXPECT_EQ(Count(shown, prompt), k) << "the prompt comes before the read";
+        const std::string heading =
+            After(shown, Console(u8"第" + std::to_string(k) + u8"题（共10题）："));
+        run.Send(WrongAnswer(heading) + "\n");
+    }
+    run.CloseInput();
+    *output = run.ReadToEnd(Timeout());
+    int status = -1;
+    EXPECT_TRUE(run.Wait(Timeout(), &status));
+    EXPECT_EQ(status, 0);
+    const std::string label = Console(u8"正确答案是 ");
+    for (std::size_t at = output->find(label); at != std::string::npos;
+         at = output->find(label, at + 1)) {
+        std::string answer = After(output->substr(0, output->find('\n', at)), label);
+        const std::string not_found = Console(u8"（没有找到）");
+        if (answer.size() > not_found.size() &&
+            answer.compare(answer.size() - not_found.size(), not_found.size(), not_found) == 0) {
+            answer.resize(answer.size() - not_found.size());
+        }
+        right.push_back(answer);
+    }
+    return right;
+}
+
+TEST(Dspractice, ARoundAnsweredWrongThenRightAndGradedBothWays)
+{
+    const std::string code =
+        After(RunPractice({"--new-code", "--per-learner"}).output, Console(u8"练习码："));
+    ASSERT_EQ(code.size(), 12U);
+    std::string wrong_run;
+    const Words right = AnswerAllWrong(code, "t-1", &wrong_run);
+    ASSERT_EQ(right.size(), 10U) << wrong_run;
+    EXPECT_EQ(Count(wrong_run, Console(u8"过程：")), 10) << "every wrong answer is worked";
+    EXPECT_EQ(After(wrong_run, "score="), "0/10");
+
+    std::string answers;
+    for (const std::string& answer : right) {
+        answers += answer + "\n";
+    }
+    const Outcome right_run = RunPractice({"--code", code, "--id", "t-1"}, answers);
+    EXPECT_EQ(Count(right_run.output, Console(u8"正确：")), 10);
+    EXPECT_EQ(Count(right_run.output, Console(u8"错误：你答")), 0);
+    EXPECT_EQ(After(right_run.output, "score="), "10/10");
+
+    const Outcome graded = RunPractice(
+        {"--grade"}, ResultsCode(wrong_run) + "\n" + ResultsCode(right_run.output) + "\n");
+    const Words lines = LinesOf(graded.output);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(After(lines[0], Console(u8"总计 ")), "0/10");
+    EXPECT_EQ(After(lines[1], Console(u8"总计 ")), "10/10");
+    EXPECT_NE(lines[1].find(Console(u8"学号 t-1，")), std::string::npos);
+
+    // The same answers are another learner's round on a per-learner code.
+    const Outcome other = RunPractice({"--code", code, "--id", "t-2"}, answers);
+    EXPECT_NE(After(other.output, "score="), "10/10");
+}
+
+TEST(Dspractice, AFreshRoundPrintsItsCodeFirstAndCanBeRepeated)
+{
+    const Outcome fresh = RunPractice({}, "q\n");
+    const Words lines = LinesOf(fresh.output);
+    ASSERT_FALSE(lines.empty());
+    const std::string code = After(lines[0], Console(u8"练习码："));
+    EXPECT_EQ(lines[0], Console(u8"练习码：") + code);
+    EXPECT_EQ(RunPractice({"--code", code}, "q\n").output, fresh.output);
+    EXPECT_NE(RunPractice({}, "q\n").output, fresh.output) << "a fresh code each time";
+}
+
+TEST(Dspractice, EarlyQAndTheEndOfInputEndWithTheSummaryAndResultsCode)
+{
+    const Words code_args = LinesOf(Golden("all-kinds", ".args"));
+    const Outcome quit = RunPractice(code_args, "q\n");
+    EXPECT_EQ(After(quit.output, "score="), "0/0");
+    const Outcome ended = RunPractice(code_args, "");
+    EXPECT_EQ(After(ended.output, "score="), "0/0");
+    EXPECT_NE(ended.output.find(Console(u8"答案：\n\n练习结束")), std::string::npos)
+        << "the end of the input ends the prompt's line";
+    const Outcome graded = RunPractice({"--grade"}, ResultsCode(quit.output) + "\n");
+    EXPECT_EQ(After(graded.output, Console(u8"总计 ")), "0/0");
+    EXPECT_EQ(ResultsCode(quit.output), ResultsCode(ended.output));
+}
+
+TEST(Dspractice, AnUnreadableAnswerGetsOneLineAndTheQuestionAgain)
+{
+    const Words code_args = LinesOf(Golden("all-kinds", ".args"));
+    const Outcome run = RunPractice(code_args, "hello\n\n1 2 3 4 5\nq\n");
+    const std::string prompt = Console(u8"答案：");
+    const std::string expected = Console(
+        u8"请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 "
+        u8"front=3 rear=7 count=4（输入 q 结束）\n");
+    EXPECT_NE(run.output.find(prompt + expected + prompt + prompt + expected + prompt +
+                              Console(u8"\n练习结束：共答0题")),
+              std::string::npos)
+        << run.output;
+}
+
+// --- codes and grading -------------------------------------------------------
+
+TEST(Dspractice, NewCodeTakesKindsCountAndPerLearner)
+{
+    const Outcome made = RunPractice(
+        {"--new-code", "--kinds", "queue-value,search-count", "--count", "7", "--per-learner"});
+    const Words lines = LinesOf(made.output);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[1], Console(u8"题型：队列·结果、查找·次数；共7题；每个学号的题目数字不同"));
+    const std::string code = After(lines[0], Console(u8"练习码："));
+    const Outcome round = RunPractice({"--code", code, "--id", "x"}, "");
+    EXPECT_EQ(Count(round.output, Console(u8"题（共7题）：")), 1);
+    EXPECT_TRUE(round.output.find(Console(u8"第1题（共7题）：队列·结果")) != std::string::npos ||
+                round.output.find(Console(u8"第1题（共7题）：查找·次数")) != std::string::npos);
+    EXPECT_EQ(LinesOf(RunPractice({"--new-code"}).output)[1],
+              Console(u8"题型：队列·指针、队列·结果、队列·连续、查找·次数、查找·位置、查找·对比；"
+                      u8"共10题；所有人的题目相同"));
+}
+
+TEST(Dspractice, GradeReportsEveryLineByNumberAndRefusesDamagedAndForeignOnes)
+{
+    const std::string good = After(Golden("search", ".out"), u8"结果码：");
+    std::string damaged = good;
+    damaged[15] = damaged[15] == 'A' ? 'B' : 'A';
+    const std::string input = good + "\n\n" + damaged + "\nhello world\n  " + good +
+                              "  \n95S7XEQ80BR1\nO" + good.substr(1) + "\n";
+    const Outcome graded = RunPractice({"--grade"}, input, 1);
+    EXPECT_EQ(graded.errors, "");
+    const std::string line =
+        u8"练习码 95S7XEQ80BR1，学号 （无），队列·指针 0/0，队列·结果 0/0，队列·连续 0/0，"
+        u8"查找·次数 1/2，查找·位置 2/2，查找·对比 1/2，总计 4/6\n";
+    EXPECT_EQ(graded.output,
+              Console(u8"第1行：" + line + u8"第3行：结果码的校验不符：抄错了或被改动过\n" +
+                      u8"第4行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\n" +
+                      u8"第5行：" + line + u8"第6行：不是结果码：太短\n" +
+                      u8"第7行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\n"));
+    EXPECT_EQ(RunPractice({"--grade"}, good + "\n").code, 0) << "all good: status 0";
+}
+
+// A folder of its own for a test's files, removed with them at its end.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        char name[] = "/tmp/dspractice-test-XXXXXX";
+        path_ = mkdtemp(name) != nullptr ? name : "";
+    }
+    ~TemporaryFolder()
+    {
+        for (const std::string& file : files_) {
+            std::remove(file.c_str());
+        }
+        rmdir(path_.c_str());
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    // The path of the file `name` in the folder, which holds `text` when
+    // it is not empty.
+    std::string File(const std::string& name, const std::string& text = "")
+    {
+        std::string path = path_ + "/" + name;
+        if (!text.empty()) {
+            std::ofstream(path, std::ios::binary) << text;
+        }
+        files_.push_back(path);
+        return path;
+    }
+
+private:
+    std::string path_;
+    std::vector<std::string> files_;
+};
+
+TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
+{
+    TemporaryFolder folder;
+    const std::string a = After(Golden("search", ".out"), u8"结果码：");
+    const std::string b = After(Golden("all-kinds", ".out"), u8"结果码：");
+    const std::string first = folder.File("a.txt", a + "\r\n");
+    const std::string second = folder.File("b.txt", "junk\n" + b + "\n");
+    const std::string csv = folder.File("out.csv");
+    const Outcome graded = RunPractice({"--grade", first, second, "--csv", csv}, "", 1);
+    const Words lines = LinesOf(graded.output);
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(
+        lines[0].rfind(first + Console(u8" 第1行：练习码 95S7XEQ80BR1"), 0) != std::string::npos,
+        true);
+    EXPECT_EQ(lines[1].rfind(second + Console(u8" 第1行：不是结果码"), 0), 0U);
+    EXPECT_EQ(lines[2].rfind(second + Console(u8" 第2行：练习码 E0KAYHKK0KZ1，学号 s001"), 0), 0U);
+    const std::string header =
+        u8"\xEF\xBB\xBF文件,行,练习码,学号,队列·指针 答对,队列·指针 题数,队列·结果 答对,"
+        u8"队列·结果 题数,队列·连续 答对,队列·连续 题数,查找·次数 答对,查找·次数 题数,"
+        u8"查找·位置 答对,查找·位置 题数,查找·对比 答对,查找·对比 题数,总计 答对,总计 题数\r\n";
+    const std::string all_kinds_score = After(Golden("all-kinds", ".out"), "score=");
+    const std::string expected_csv =
+        header + "\"" + first + "\",1,\"95S7XEQ80BR1\",\"\",0,0,0,0,0,0,1,2,2,2,1,2,4,6\r\n";
+    const std::string written = ReadFile(csv);
+    EXPECT_EQ(written.substr(0, expected_csv.size()), expected_csv) << "in UTF-8 in either flavour";
+    const std::string last = LinesOf(written).back();
+    EXPECT_EQ(last.rfind("\"" + second + "\",2,\"E0KAYHKK0KZ1\",\"s001\",", 0), 0U);
+    const std::string total = "," + all_kinds_score.substr(0, all_kinds_score.find('/')) + ",10";
+    EXPECT_EQ(last.substr(last.size() - total.size()), total) << last;
+}
+
+// --- options and failures ------------------------------------------------------
+
+TEST(Dspractice, BadOptionsGetOneLineAndStatus2)
+{
+    const std::string code = LinesOf(Golden("all-kinds", ".args"))[1];
+    const Words cases[] = {
+        {"--bogus"},
+        {"--code"},
+        {"--code", "ABC"},
+        {"--code", code.substr(0, 11) + (code[11] == '0' ? "1" : "0")},
+        {"--code", code, "--id", "a b"},
+        {"--code", code, "--id", "ABCDEFGHIJKLMNOPQ"},
+        {"--kinds", "queue-value"},
+        {"--new-code", "--kinds", "queue"},
+        {"--new-code", "--count", "0"},
+        {"--new-code", "--count", "51"},
+        {"--new-code", "--count", "x"},
+        {"--grade", "--new-code"},
+        {"--grade", "--code", code},
+        {"extra"},
+        {"--csv", "out.csv"},
+    };
+    for (const Words& arguments : cases) {
+        const Outcome run = RunPractice(arguments, "", 2);
+        EXPECT_EQ(run.output, "") << arguments[0];
+        EXPECT_EQ(Count(run.errors, "\n"), 1) << arguments[0] << ": " << run.errors;
+        EXPECT_EQ(run.errors.rfind("dspractice: ", 0), 0U);
+    }
+}
+
+TEST(Dspractice, HelpAndVersion)
+{
+    const Outcome help = RunPractice({"--help"});
+    EXPECT_NE(help.output.find("--new-code"), std::string::npos);
+    const Outcome version = RunPractice({"--version"});
+    EXPECT_EQ(version.output.rfind("dspractice ", 0), 0U);
+    EXPECT_EQ(Count(version.output, "\n"), 1);
+}
+
+TEST(Dspractice, FailuresOfInputAndOutputGetOneLineAndStatus1)
+{
+    const Words code_args = LinesOf(Golden("all-kinds", ".args"));
+    const Outcome full = RunWithInput(Dspractice(), "3 4\n", OutputTo::kFull, "", code_args);
+    EXPECT_EQ(full.code, 1);
+    EXPECT_EQ(Count(full.errors, "\n"), 1) << full.errors;
+    const Outcome directory = RunWithInput(Dspractice(), "", OutputTo::kPipe, "/", code_args);
+    EXPECT_EQ(directory.code, 1);
+    EXPECT_EQ(Count(directory.errors, "\n"), 1) << directory.errors;
+    const Outcome missing = RunPractice({"--grade", "/nonexistent/codes.txt"}, "", 1);
+    EXPECT_EQ(Count(missing.errors, "\n"), 1);
+    const Outcome unwritable = RunPractice({"--grade", "--csv", "/nonexistent/out.csv"}, "", 1);
+    EXPECT_EQ(Count(unwritable.errors, "\n"), 1);
+}
+
+}  // namespace
