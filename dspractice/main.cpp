@@ -26,6 +26,7 @@
 
 #include "common/line_input.h"
 #include "common/line_reader.h"
+#include "common/program_options.h"
 #include "common/stream_status.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
@@ -33,14 +34,9 @@
 #include "practice/random.h"
 #include "practice/round.h"
 
-#ifndef DSDEMOS_VERSION
-#define DSDEMOS_VERSION "unknown"
-#endif
-
 namespace {
 
 constexpr const char* ProgramName = "dspractice";
-constexpr int ExitUsage = 2;
 constexpr int32_t MaxFiles = 256;
 
 constexpr const char* UsageText =
@@ -56,7 +52,9 @@ constexpr const char* UsageText =
     "题型：queue-pointers（队列·指针）、queue-value（队列·结果）、queue-steps（队列·连续）、\n"
     "      search-count（查找·次数）、search-position（查找·位置）、search-bounded（查找·对比）\n"
     "题数：1 到 50，默认 10；--per-learner：每个学号的题目数字不同。\n"
-    "学号：最多16个字符，只能用字母、数字、- 和 _。\n";
+    "学号：最多16个字符，只能用字母、数字、- 和 _。\n"
+    "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n"
+    "批改时每行一个结果码。\n";
 
 enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
 
@@ -380,11 +378,9 @@ int main(int argc, char** argv)
     }
     switch (options.mode) {
     case Mode::kHelp:
-        std::fputs(UsageText, stdout);
-        return FinishOutput(ProgramName);
+        return PrintHelp(ProgramName, UsageText);
     case Mode::kVersion:
-        std::puts("dspractice " DSDEMOS_VERSION);
-        return FinishOutput(ProgramName);
+        return PrintVersion(ProgramName);
     case Mode::kNewCode:
         return NewCode(&options);
     case Mode::kGrade:

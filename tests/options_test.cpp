@@ -29,6 +29,16 @@ const Program kPrograms[] = {
     {"searchdemo", Searchdemo},
     {"dequelab", Dequelab},
     {"searchlab", Searchlab},
+    {"dspractice", Dspractice},
+};
+
+// The programs whose only options are --help and --version; dspractice has
+// options of its own, and its own tests of bad ones.
+const Program kProgramsWithoutOptions[] = {
+    {"dequedemo", Dequedemo},
+    {"searchdemo", Searchdemo},
+    {"dequelab", Dequelab},
+    {"searchlab", Searchlab},
 };
 
 std::string ProgramName(const testing::TestParamInfo<Program>& info)
@@ -69,10 +79,9 @@ TEST_P(Options, HelpSaysHowToRunItAndWhereTheDocumentationIs)
     ASSERT_TRUE(run.ended) << "waited for input";
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.errors, "");
-    const std::string usage =
-        Console(std::string(u8"用法：") + GetParam().name + " [--help | --version]\n");
+    const std::string usage = Console(u8"用法：");
     EXPECT_EQ(run.output.substr(0, usage.size()), usage);
-    for (const char* part : {u8"输入：", "--version", "/usr/share/doc/dsdemos/README.md",
+    for (const char* part : {GetParam().name, u8"输入：", "--version", "/usr/share/doc/dsdemos/README.md",
                              "/usr/share/dsdemos/dsdemos.html"}) {
         EXPECT_NE(run.output.find(Console(part)), std::string::npos) << "no " << part;
     }
@@ -137,7 +146,7 @@ TEST_P(BadArgument, IsNamedInOneLineWithStatusTwo)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, BadArgument,
-                         testing::Combine(testing::ValuesIn(kPrograms),
+                         testing::Combine(testing::ValuesIn(kProgramsWithoutOptions),
                                           testing::ValuesIn(kBadArguments)),
                          [](const testing::TestParamInfo<std::tuple<Program, BadArguments>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
