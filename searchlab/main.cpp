@@ -8,7 +8,6 @@
 // error when standard input or output fails. A line it cannot understand gets
 // a one-line message and changes nothing. On a terminal, lines are edited as
 // common/line_reader.h says.
-#include <cstdint>
 #include <cstdio>
 
 #include "common/line_input.h"
@@ -61,16 +60,17 @@ int main()
     }
     while (answer == Answer::kLine) {
         answer = Ask(&reader, "请输入一个数:", &line);
-        if (answer != Answer::kLine || LineIs(&line, "")) {
+        if (answer != Answer::kLine) {
             continue;
         }
-        if (LineIs(&line, "q")) {
+        TableSearch search{};
+        const KeyLine outcome = RunKeyLine(&table, &line, &search);
+        if (outcome == KeyLine::kQuit) {
             quit = true;
             break;
         }
-        int32_t k = 0;
-        if (ReadKey(&line, &k)) {
-            SearchAndShow(&table, k);
+        if (outcome == KeyLine::kSearched) {
+            ShowSearch(&table, &search);
         }
     }
     StopLineReader(&reader);
