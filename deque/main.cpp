@@ -12,6 +12,9 @@
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
 #include "deque/queue_texts.h"
+#ifdef DEMO_REPORT_STATE
+#include "web/demo_report.h"
+#endif
 
 constexpr const char* ProgramName = "dequedemo";
 
@@ -91,5 +94,8 @@ int main()
     if (InputFailed(ProgramName)) {
         return ExitFailure;
     }
+#ifdef DEMO_REPORT_STATE
+    ReportDequeDemo(&Q);
+#endif
     return FinishOutput(ProgramName);
 }

@@ -11,6 +11,9 @@
 #include "common/stream_status.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
+#ifdef DEMO_REPORT_STATE
+#include "web/demo_report.h"
+#endif
 
 constexpr const char* ProgramName = "searchdemo";
 
@@ -47,5 +50,8 @@ int main()
     } else {
         std::puts("没有找到");
     }
+#ifdef DEMO_REPORT_STATE
+    ReportSearchDemo(r, N, x, read, fun);
+#endif
     return FinishOutput(ProgramName);
 }
