@@ -13,6 +13,7 @@
 #include "common/console_io.h"
 #include "common/index_list.h"
 #include "common/line_input.h"
+#include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "deque/queue_texts.h"
 
@@ -32,19 +33,22 @@ constexpr const char* HelpText =
     "  help           或 ?        显示这段帮助\n"
     "  q                          退出\n";
 
-enum class Command {
-    kEnQueueHead,
-    kEnQueueTail,
-    kDeQueueHead,
-    kDeQueueTail,
-    kGetHead,
-    kGetTail,
-    kEmpty,
-    kInitQueue,
-    kFill,
-    kHelp,
-    kQuit,
-};
+// The commands, declared from one list so that the page's script reads their
+// names and values from CommandNames instead of copying them.
+#define DEQUELAB_COMMANDS(V) \
+    V(kEnQueueHead)          \
+    V(kEnQueueTail)          \
+    V(kDeQueueHead)          \
+    V(kDeQueueTail)          \
+    V(kGetHead)              \
+    V(kGetTail)              \
+    V(kEmpty)                \
+    V(kInitQueue)            \
+    V(kFill)                 \
+    V(kHelp)                 \
+    V(kQuit)
+enum class Command : int32_t { DEQUELAB_COMMANDS(NAMED_VALUE) };
+constexpr const char* CommandNames = DEQUELAB_COMMANDS(FIELD_NAME);
 
 struct CommandEntry {
     Command command;
@@ -78,12 +82,17 @@ inline const CommandEntry* FindCommand(TextCursor word)
     return found == std::end(Commands) ? nullptr : found;
 }
 
+// The entry of `command` in Commands.
+inline const CommandEntry* EntryOf(Command command)
+{
+    return std::find_if(std::begin(Commands), std::end(Commands),
+                        [command](const CommandEntry& entry) { return entry.command == command; });
+}
+
 // The operation's own name for `command` ("EnQueueHead", "fill", ...).
 inline const char* CommandName(Command command)
 {
-    return std::find_if(std::begin(Commands), std::end(Commands),
-                        [command](const CommandEntry& entry) { return entry.command == command; })
-        ->name;
+    return EntryOf(command)->name;
 }
 
 // How many elements `Q` holds: the slots after front up to rear.
@@ -218,19 +227,19 @@ inline int32_t Report(int32_t status, const char* label, const DataType* x, cons
     return status;
 }
 
-// What a command line did.
-enum class LineOutcome {
-    kNothing,    // the line was blank
-    kRefused,    // the line was not understood; one line said why
-    kOperation,  // a queue operation ran and its result lines were printed
-    kHelp,       // the help was printed
-    kQuit,       // the line asks to end the session
-};
+// What a command line did: kNothing, the line was blank; kRefused, it was
+// not understood and one line said why; kOperation, a queue operation ran
+// and its result lines were printed; kHelp, the help was printed; kQuit, the
+// line asks to end the session. Declared from one list, as Command is.
+#define DEQUELAB_LINE_OUTCOMES(V) V(kNothing) V(kRefused) V(kOperation) V(kHelp) V(kQuit)
+enum class LineOutcome : int32_t { DEQUELAB_LINE_OUTCOMES(NAMED_VALUE) };
+constexpr const char* LineOutcomeNames = DEQUELAB_LINE_OUTCOMES(FIELD_NAME);
 
 struct LineResult {
     LineOutcome outcome;
     Command command;  // the command the line named, for kOperation, kHelp and kQuit
     int32_t status;   // for kOperation, what its last queue call returned
+    int32_t number;   // the number the line gave a command that takes one; else 0
 };
 
 // Runs `command` on `Q`, with its number `n` where it takes one, prints its
@@ -272,11 +281,11 @@ inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
         break;
     case Command::kHelp:
         std::fputs(HelpText, stdout);
-        return LineResult{LineOutcome::kHelp, command, 0};
+        return LineResult{LineOutcome::kHelp, command, 0, 0};
     case Command::kQuit:
-        return LineResult{LineOutcome::kQuit, command, 0};
+        return LineResult{LineOutcome::kQuit, command, 0, 0};
     }
-    return LineResult{LineOutcome::kOperation, command, status};
+    return LineResult{LineOutcome::kOperation, command, status, n};
 }
 
 // Understands and runs one line, typed in ASCII or with full-width digits,
@@ -285,7 +294,7 @@ inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
 // and leaves `Q` untouched, and any other runs its command as Run does.
 inline LineResult RunLine(DoubleQueue* Q, const Line* line)
 {
-    const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0};
+    const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0, 0};
     if (line->too_long) {
         std::puts("这一行太长，没有执行");
         return refused;
@@ -293,7 +302,7 @@ inline LineResult RunLine(DoubleQueue* Q, const Line* line)
     TextCursor text = WholeLine(line);
     const TextCursor word = NextWord(&text);
     if (IsEmpty(word)) {
-        return LineResult{LineOutcome::kNothing, Command::kHelp, 0};
+        return LineResult{LineOutcome::kNothing, Command::kHelp, 0, 0};
     }
     const CommandEntry* entry = FindCommand(word);
     if (entry == nullptr) {

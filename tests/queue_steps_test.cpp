@@ -21,7 +21,7 @@ namespace {
 // each; returns the last one's result.
 LineResult RunText(DoubleQueue* Q, const char* text)
 {
-    LineResult result{LineOutcome::kNothing, Command::kHelp, 0};
+    LineResult result{LineOutcome::kNothing, Command::kHelp, 0, 0};
     Line line;
     TextCursor cursor{text, text + std::strlen(text)};
     while (ReadLine(&cursor, &line)) {
@@ -120,5 +120,168 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfStep, QueueSteps, testing::ValuesIn(kStepCas
                          [](const testing::TestParamInfo<StepCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// What a line did, as the page reads it from its QueueStep record.
+struct RecordCase {
+    // cppcheck-suppress unusedStructMember
+    const char* name;    // the test's name, given by the lambda below
+    const char* before;  // lines run first
+    const char* command;
+    QueueStep step;
+};
+
+class QueueStepRecord : public testing::TestWithParam<RecordCase> {};
+
+// The record's fields, named, for a readable failure.
+std::string Fields(const QueueStep& step)
+{
+    std::string text;
+#define FIELD_TEXT(name) text += std::string(#name "=") + std::to_string(step.name) + " ";
+    QUEUE_STEP_FIELDS(FIELD_TEXT)
+#undef FIELD_TEXT
+    return text;
+}
+
+TEST_P(QueueStepRecord, SaysWhatTheLineDid)
+{
+    const RecordCase& c = GetParam();
+    DoubleQueue Q;
+    InitQueue(&Q);
+    StdoutCapture out;
+    out.Run([&] { RunText(&Q, c.before); });
+    const DoubleQueue before = Q;
+    LineResult result{};
+    out.Run([&] { result = RunText(&Q, c.command); });
+    QueueStep step{};
+    TakeQueueStep(&before, &Q, result, &step);
+    EXPECT_EQ(Fields(step), Fields(c.step));
+}
+
+constexpr int32_t kNothing = static_cast<int32_t>(LineOutcome::kNothing);
+constexpr int32_t kRefusedLine = static_cast<int32_t>(LineOutcome::kRefused);
+constexpr int32_t kOperation = static_cast<int32_t>(LineOutcome::kOperation);
+constexpr int32_t kNoTest = static_cast<int32_t>(QueueBranch::kNoTest);
+constexpr int32_t kRefused = static_cast<int32_t>(QueueBranch::kRefused);
+constexpr int32_t kProceeded = static_cast<int32_t>(QueueBranch::kProceeded);
+constexpr int32_t Of(Command command)
+{
+    return static_cast<int32_t>(command);
+}
+
+// Fields: outcome command branch status given number slot front rear count
+// old_front old_rear.
+const RecordCase kRecordCases[] = {
+    {"HeadInsertWritesFrontsSlotAndMovesFront",
+     "",
+     "hi 7",
+     {kOperation, Of(Command::kEnQueueHead), kProceeded, 1, 1, 7, 99, 98, 99, 1, 99, 99}},
+    {"TailInsertWrapsAndWritesSlot0",
+     "",
+     "ti -3",
+     {kOperation, Of(Command::kEnQueueTail), kProceeded, 1, 1, -3, 0, 99, 0, 1, 99, 99}},
+    {"HeadInsertRefusedOnAFullRing",
+     "fill 99",
+     "hi 1",
+     {kOperation, Of(Command::kEnQueueHead), kRefused, 0, 1, 1, -1, 99, 98, 99, 99, 98}},
+    {"TailInsertRefusedOnAFullRing",
+     "fill 99",
+     "EnQueueTail 2",
+     {kOperation, Of(Command::kEnQueueTail), kRefused, 0, 1, 2, -1, 99, 98, 99, 99, 98}},
+    {"HeadRemovalReadsTheSlotAfterFront",
+     "ti 4\nti 5",
+     "ho",
+     {kOperation, Of(Command::kDeQueueHead), kProceeded, 1, 0, 0, 0, 0, 1, 1, 99, 1}},
+    {"TailRemovalReadsRearsSlot",
+     "ti 4\nti 5",
+     "to",
+     {kOperation, Of(Command::kDeQueueTail), kProceeded, 1, 0, 0, 1, 99, 0, 1, 99, 1}},
+    {"HeadRemovalRefusedWhenEmpty",
+     "",
+     "ho",
+     {kOperation, Of(Command::kDeQueueHead), kRefused, 0, 0, 0, -1, 99, 99, 0, 99, 99}},
+    {"GetHeadReadsWithoutMoving",
+     "ti 4\nti 8",
+     "h",
+     {kOperation, Of(Command::kGetHead), kProceeded, 1, 0, 0, 0, 99, 1, 2, 99, 1}},
+    {"GetTailRefusedWhenEmpty",
+     "",
+     "t",
+     {kOperation, Of(Command::kGetTail), kRefused, 0, 0, 0, -1, 99, 99, 0, 99, 99}},
+    {"EmptyHasNoBranch",
+     "hi 2",
+     "e",
+     {kOperation, Of(Command::kEmpty), kNoTest, 0, 0, 0, -1, 98, 99, 1, 98, 99}},
+    {"InitQueueHasNoBranch",
+     "fill 5\nho",
+     "init",
+     {kOperation, Of(Command::kInitQueue), kNoTest, 1, 0, 0, -1, 99, 99, 0, 0, 4}},
+    {"FillThatCompletesWroteItsLastSlot",
+     "",
+     "fill 3",
+     {kOperation, Of(Command::kFill), kProceeded, 1, 1, 3, 2, 99, 2, 3, 99, 99}},
+    {"FillThatStopsWasRefused",
+     "fill 98",
+     "fill 5",
+     {kOperation, Of(Command::kFill), kRefused, 0, 1, 5, -1, 99, 98, 99, 99, 97}},
+    {"ARefusedLineChangesNothing",
+     "ti 1",
+     "hi x",
+     {kRefusedLine, Of(Command::kHelp), kNoTest, 0, 0, 0, -1, 99, 0, 1, 99, 0}},
+    {"ABlankLine",
+     "ti 1",
+     "   ",
+     {kNothing, Of(Command::kHelp), kNoTest, 0, 0, 0, -1, 99, 0, 1, 99, 0}},
+    {"Help",
+     "",
+     "help",
+     {static_cast<int32_t>(LineOutcome::kHelp), Of(Command::kHelp), kNoTest, 0, 0, 0, -1, 99, 99, 0,
+      99, 99}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfLine, QueueStepRecord, testing::ValuesIn(kRecordCases),
+                         [](const testing::TestParamInfo<RecordCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The branch the record names is the one the call took: a call refused
+// returned 0 and left the queue as it was, one that went on returned 1.
+TEST(QueueStepRecord, BranchAgreesWithWhatTheCallDid)
+{
+    const char* const lines[] = {"ho", "t",  "hi 1",    "ti 2",   "ho",   "to", "h",
+                                 "t",  "to", "fill 99", "hi 3",   "ti 4", "ho", "ti 5",
+                                 "to", "to", "h",       "fill 1", "t"};
+    DoubleQueue Q;
+    InitQueue(&Q);
+    StdoutCapture out;
+    for (const char* line : lines) {
+        const DoubleQueue before = Q;
+        LineResult result{};
+        out.Run([&] { result = RunText(&Q, line); });
+        QueueStep step{};
+        TakeQueueStep(&before, &Q, result, &step);
+        ASSERT_NE(step.branch, kNoTest) << line;
+        EXPECT_EQ(step.branch == kRefused, result.status == 0) << line;
+        if (step.branch == kRefused) {
+            EXPECT_EQ(step.slot, -1) << line;
+        } else {
+            EXPECT_GE(step.slot, 0) << line;
+        }
+    }
+}
+
+// The names strings list the fields and values in their order.
+TEST(QueueStepRecord, NamesStringsListEveryFieldAndValue)
+{
+    EXPECT_STREQ(
+        QueueStepFields,
+        "outcome command branch status given number slot front rear count old_front old_rear ");
+    EXPECT_EQ(sizeof(QueueStep), 12 * sizeof(int32_t));
+    EXPECT_STREQ(QueueBranchNames, "kNoTest kRefused kProceeded ");
+    EXPECT_STREQ(LineOutcomeNames, "kNothing kRefused kOperation kHelp kQuit ");
+    EXPECT_STREQ(CommandNames,
+                 "kEnQueueHead kEnQueueTail kDeQueueHead kDeQueueTail kGetHead kGetTail kEmpty "
+                 "kInitQueue kFill kHelp kQuit ");
+    EXPECT_EQ(static_cast<int32_t>(Command::kQuit), 10);
+}
 
 }  // namespace

@@ -1,13 +1,18 @@
-// Puts the page together: page.html with the style sheets and scripts given
-// after it, the Emscripten module's script and its WebAssembly, and the
-// queue's operations as they stand in deque/double_queue.h, all in one file.
-// The file's Content-Security-Policy lets it run its own scripts, and only
-// those, and load nothing at all.
+// Puts the page together: page.html with the style sheets and script
+// modules given after it (bundled into one script from main.js, see
+// bundle.mjs), the Emscripten module's script and its WebAssembly, and the
+// queue's operations as they stand in deque/double_queue.h (see
+// queue-code.mjs), all in one file. The modules import the last two from
+// './generated.js', which this writes. The file's Content-Security-Policy
+// lets it run its own scripts, and only those, and load nothing at all.
 //
 // Usage: node assemble.mjs --module M.js --wasm M.wasm --queue-header H --out PAGE.html
-//        page.html style.css... script.js...
+//        page.html style.css... src/module.js...
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
+import { basename } from 'node:path';
+import { bundle, BundleError } from './bundle.mjs';
+import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 
 function fail(message) {
   console.error(`assemble.mjs: ${message}`);
@@ -40,36 +45,6 @@ function read(path, encoding = 'utf8') {
   }
 }
 
-// Each function of the queue header, from its first line to the closing brace
-// at the start of a line: its lines, and, where it has one, the line of its
-// refusal test, the lines it runs when it refuses, and those it runs when it
-// goes on. Line numbers count from 0 within the function.
-function queueFunctions(header) {
-  const lines = header.split('\n');
-  const functions = {};
-  for (let i = 0; i < lines.length; i += 1) {
-    const start = /^(?:inline|constexpr) [^(]*\b(\w+)\(/.exec(lines[i]);
-    if (!start) continue;
-    let end = i;
-    while (end < lines.length && lines[end] !== '}') end += 1;
-    if (end === lines.length) fail(`no end to ${start[1]} in the queue header`);
-    const body = lines.slice(i, end + 1);
-    const entry = { lines: body };
-    const test = body.findIndex((line) => /^ {4}if \(/.test(line));
-    if (test >= 0) {
-      const close = body.findIndex((line, at) => at > test && line === '    }');
-      entry.test = test;
-      entry.refuse = [test + 1, close - 1];
-      entry.proceed = [close + 1, body.length - 2];
-    } else {
-      entry.proceed = [body.indexOf('{') + 1, body.length - 2];
-    }
-    functions[start[1]] = entry;
-    i = end;
-  }
-  return functions;
-}
-
 // Text for a <script> or <style> element: nothing in it may close the element.
 function embeddable(text, tag, path) {
   if (text.toLowerCase().includes(`</${tag}`)) fail(`${path} holds "</${tag}"`);
@@ -87,19 +62,28 @@ function assemble(options) {
   const scripts = rest.filter((path) => path.endsWith('.js'));
 
   const style = embeddable(styles.map((path) => read(path)).join('\n'), 'style', 'a style sheet');
-  const functions = queueFunctions(read(options['queue-header']));
-  for (const name of ['InitQueue', 'Empty', 'EnQueueHead', 'EnQueueTail', 'DeQueueHead',
-    'DeQueueTail', 'GetHead', 'GetTail']) {
-    if (!functions[name]) fail(`the queue header has no ${name}`);
+  let queueCode;
+  try {
+    queueCode = findQueueCode(read(options['queue-header']));
+  } catch (error) {
+    if (error instanceof QueueCodeError) fail(error.message);
+    throw error;
   }
+  const sources = new Map(scripts.map((path) => [basename(path), read(path)]));
+  if (sources.size !== scripts.length) fail('two script modules have the same name');
+  if (sources.has('generated.js')) fail('generated.js is written here, not given');
   // JSON inside a script element, with '<' escaped so nothing can close it.
-  const data = `const QUEUE_SOURCE = ${JSON.stringify(functions).replace(/</g, '\\u003c')};\n`
-    + `const MODULE_WASM = '${read(options.wasm, 'base64')}';\n`;
+  sources.set('generated.js', `export const QUEUE_CODE = ${JSON.stringify(queueCode).replace(/</g, '\\u003c')};\n`
+    + `export const MODULE_WASM = '${read(options.wasm, 'base64')}';\n`);
+  let code;
+  try {
+    code = bundle(sources, 'main.js');
+  } catch (error) {
+    if (error instanceof BundleError) fail(error.message);
+    throw error;
+  }
   const module = embeddable(read(options.module), 'script', options.module);
-  const code = embeddable(
-    `'use strict';\n${data}${scripts.map((path) => `// ${path.split('/').pop()}\n${read(path)}`).join('\n')}`,
-    'script', 'a script');
-  const page = `(() => {\n${code}\n})();\n`;
+  const page = embeddable(`(() => {\n'use strict';\n${code}})();\n`, 'script', 'a script');
 
   const policy = [
     "default-src 'none'",

@@ -26,38 +26,69 @@ struct DequeSession {
     DoubleQueue Q;
     DoubleQueue before;  // the queue before the last line
     LineResult last;
+    QueueStep step;  // what the last line did, for the page to read
     Line line;
 };
 
 extern "C" {
+
+// The names strings of the records and enumerations the page reads (see
+// common/named_fields.h): QueueStep's fields, and the values of LineOutcome,
+// Command and QueueBranch that its fields hold.
+const char* WebQueueStepFields()
+{
+    return QueueStepFields;
+}
+
+const char* WebLineOutcomeNames()
+{
+    return LineOutcomeNames;
+}
+
+const char* WebCommandNames()
+{
+    return CommandNames;
+}
+
+const char* WebQueueBranchNames()
+{
+    return QueueBranchNames;
+}
 
 int32_t WebDequeSize()
 {
     return sizeof(DequeSession);
 }
 
-// Starts a session on an empty queue.
+// Starts a session on an empty queue; its step record says that no line ran.
 void WebDequeStart(DequeSession* s)
 {
     InitQueue(&s->Q);
     s->before = s->Q;
-    s->last = LineResult{LineOutcome::kNothing, Command::kHelp, 0};
+    s->last = LineResult{LineOutcome::kNothing, Command::kHelp, 0, 0};
+    TakeQueueStep(&s->before, &s->Q, s->last, &s->step);
 }
 
 // Runs the command line of `length` bytes at `text` as dequelab does and
 // prints what dequelab prints for it, except the drawing of the slots and
 // the list of elements: its result lines and, after an operation, the line
-// "front=F rear=R count=N". Returns the LineOutcome, as a number.
-int32_t WebDequeRun(DequeSession* s, const char* text, int32_t length)
+// "front=F rear=R count=N". Fills the session's QueueStep record.
+void WebDequeRun(DequeSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
     s->before = s->Q;
     s->last = RunLine(&s->Q, &s->line);
+    TakeQueueStep(&s->before, &s->Q, s->last, &s->step);
     if (s->last.outcome == LineOutcome::kOperation) {
         PrintQueueStatus(&s->Q);
     }
     std::fflush(stdout);
-    return static_cast<int32_t>(s->last.outcome);
+}
+
+// The address of the session's QueueStep record: what the last line did.
+const QueueStep* WebDequeStep(const DequeSession* s)
+{
+    return &s->step;
 }
 
 // Prints the arithmetic of the last operation, a line a step.
@@ -68,7 +99,7 @@ void WebDequeExplain(const DequeSession* s)
 }
 
 // The function of deque/double_queue.h the last line called, or "" when it
-// called none; and what its last call returned.
+// called none.
 const char* WebDequeFunction(const DequeSession* s)
 {
     const char* name =
@@ -76,9 +107,11 @@ const char* WebDequeFunction(const DequeSession* s)
     return name != nullptr ? name : "";
 }
 
-int32_t WebDequeStatus(const DequeSession* s)
+// Prints the line "front=F rear=R count=N" for the queue as it is.
+void WebDequeShowStatus(const DequeSession* s)
 {
-    return s->last.status;
+    PrintQueueStatus(&s->Q);
+    std::fflush(stdout);
 }
 
 // Prints the elements from head to tail as dequelab lists them.
@@ -86,21 +119,6 @@ void WebDequeList(const DequeSession* s)
 {
     ListElements(&s->Q);
     std::fflush(stdout);
-}
-
-int32_t WebDequeFront(const DequeSession* s)
-{
-    return s->Q.front;
-}
-
-int32_t WebDequeRear(const DequeSession* s)
-{
-    return s->Q.rear;
-}
-
-int32_t WebDequeCount(const DequeSession* s)
-{
-    return Count(&s->Q);
 }
 
 // 1 when slot `i` holds an element, 0 when it is free.

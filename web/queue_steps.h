@@ -1,7 +1,9 @@
-// The arithmetic of one queue operation, worked out with its numbers for the
-// page that draws the ring: the full or empty test, and each ring position's
-// move from its old value to its new one, a wrap past either end of the ring
-// said as such.
+// What one command line did to the queue, for the page that draws the ring:
+// a record of its outcome, the branch its operation took, the slot it wrote
+// or read and where the ring positions moved from; and the operation's
+// arithmetic worked out with its numbers: the full or empty test, and each
+// ring position's move from its old value to its new one, a wrap past either
+// end of the ring said as such.
 #ifndef WEB_QUEUE_STEPS_H
 #define WEB_QUEUE_STEPS_H
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
 
@@ -25,6 +28,119 @@ inline const char* QueueFunction(Command command)
     default:
         return CommandName(command);
     }
+}
+
+// Which way an operation's test sent it: kNoTest for one without a test
+// (Empty, InitQueue) and for a line that ran no operation; kRefused when the
+// full or empty test stopped it; kProceeded when it went on.
+#define QUEUE_BRANCHES(V) V(kNoTest) V(kRefused) V(kProceeded)
+enum class QueueBranch : int32_t { QUEUE_BRANCHES(NAMED_VALUE) };
+constexpr const char* QueueBranchNames = QUEUE_BRANCHES(FIELD_NAME);
+
+// What a command line did, as the page reads it. outcome is a LineOutcome,
+// command a Command (for kOperation, kHelp and kQuit), branch a QueueBranch
+// and status what the (last) queue call returned; given is 1 when the line
+// gave the command a number, which is then `number`; slot is the slot the
+// (last) call wrote or read, -1 when it touched none; front, rear and count
+// are the queue's after the line, old_front and old_rear its positions
+// before it.
+#define QUEUE_STEP_FIELDS(F) \
+    F(outcome)               \
+    F(command)               \
+    F(branch)                \
+    F(status)                \
+    F(given)                 \
+    F(number)                \
+    F(slot)                  \
+    F(front)                 \
+    F(rear)                  \
+    F(count)                 \
+    F(old_front)             \
+    F(old_rear)
+struct QueueStep {
+    QUEUE_STEP_FIELDS(NAMED_FIELD)
+};
+constexpr const char* QueueStepFields = QUEUE_STEP_FIELDS(FIELD_NAME);
+
+// The queue as the last queue call of the line `result` reports found it,
+// the line having turned `before` into `after`: `before` itself, except for
+// fill, whose last EnQueueTail call found the queue `after` holds, less its
+// last element when that call went in.
+inline DoubleQueue LastCallFound(const DoubleQueue* before, const DoubleQueue* after,
+                                 LineResult result)
+{
+    DoubleQueue found = *before;
+    if (result.outcome == LineOutcome::kOperation && result.command == Command::kFill) {
+        found = *after;
+        if (result.status == 1) {
+            found.rear = RingPrev(after->rear);
+        }
+    }
+    return found;
+}
+
+// The branch that `command`'s queue call takes on the queue `found`: the
+// test of deque/double_queue.h that the call makes, made on the same queue.
+inline QueueBranch BranchTaken(Command command, const DoubleQueue* found)
+{
+    switch (command) {
+    case Command::kEnQueueHead:
+    case Command::kEnQueueTail:
+    case Command::kFill:
+        return IsFull(found) ? QueueBranch::kRefused : QueueBranch::kProceeded;
+    case Command::kDeQueueHead:
+    case Command::kDeQueueTail:
+    case Command::kGetHead:
+    case Command::kGetTail:
+        return Empty(found) == 1 ? QueueBranch::kRefused : QueueBranch::kProceeded;
+    default:
+        return QueueBranch::kNoTest;
+    }
+}
+
+// The slot that `command`'s queue call writes or reads when it goes on from
+// the queue `found`; -1 for a call that touches no slot.
+inline int32_t SlotTouched(Command command, const DoubleQueue* found)
+{
+    switch (command) {
+    case Command::kEnQueueHead:
+        return found->front;
+    case Command::kEnQueueTail:
+    case Command::kFill:
+        return RingNext(found->rear);
+    case Command::kDeQueueHead:
+    case Command::kGetHead:
+        return RingNext(found->front);
+    case Command::kDeQueueTail:
+    case Command::kGetTail:
+        return found->rear;
+    default:
+        return -1;
+    }
+}
+
+// Fills `step` with what the line `result` reports did, having turned
+// `before` into `after`.
+inline void TakeQueueStep(const DoubleQueue* before, const DoubleQueue* after, LineResult result,
+                          QueueStep* step)
+{
+    const bool operation = result.outcome == LineOutcome::kOperation;
+    const DoubleQueue found = LastCallFound(before, after, result);
+    const QueueBranch branch =
+        operation ? BranchTaken(result.command, &found) : QueueBranch::kNoTest;
+    const bool gives_number = operation && EntryOf(result.command)->takes_number;
+    step->outcome = static_cast<int32_t>(result.outcome);
+    step->command = static_cast<int32_t>(result.command);
+    step->branch = static_cast<int32_t>(branch);
+    step->status = result.status;
+    step->given = gives_number ? 1 : 0;
+    step->number = gives_number ? result.number : 0;
+    step->slot = branch == QueueBranch::kProceeded ? SlotTouched(result.command, &found) : -1;
+    step->front = after->front;
+    step->rear = after->rear;
+    step->count = Count(after);
+    step->old_front = before->front;
+    step->old_rear = before->rear;
 }
 
 // Writes "`what` = RingNext(P) = Q" (or RingPrev), then the wrap, if the step
@@ -82,15 +198,11 @@ inline void ShowQueueSteps(const DoubleQueue* before, const DoubleQueue* after, 
     if (result.outcome != LineOutcome::kOperation) {
         return;
     }
-    DoubleQueue last = *before;  // the queue as the (last) call found it
+    const DoubleQueue last = LastCallFound(before, after, result);
     if (result.command == Command::kFill) {
         const int32_t inserted = Count(after) - Count(before);
         PrintValue("fill 调用了 EnQueueTail ", inserted + 1 - result.status, " 次，");
         std::puts("下面是最后一次：");
-        last = *after;
-        if (result.status == 1) {
-            last.rear = RingPrev(after->rear);
-        }
     }
     switch (result.command) {
     case Command::kEnQueueHead:

@@ -2,24 +2,20 @@
 // what was typed, each box's text as one line of its standard input, and
 // shows exactly what the program printed.
 
-const DemoViews = {
-  // Wires the form `formId` to run `program` on the lines of the boxes
-  // `inputIds` and show its output in `outputId`.
-  create(program, formId, inputIds, outputId) {
-    const form = document.getElementById(formId);
-    const output = document.getElementById(outputId);
-    const button = form.querySelector('button[type="submit"]');
-    form.addEventListener('submit', async (event) => {
-      event.preventDefault();
-      const input = inputIds.map((id) => `${document.getElementById(id).value}\n`).join('');
-      button.disabled = true;
-      try {
-        output.textContent = await Bridge.runDemo(program, input);
-      } catch (error) {
-        output.textContent = `${program} 没能运行：${error.message}`;
-      } finally {
-        button.disabled = false;
-      }
-    });
-  },
-};
+// Wires `form` to run `program` with `runDemo(program, input)` on the lines
+// of the boxes `inputs` and show its output in `output`.
+export function createDemoView({ program, form, inputs, output, runDemo, texts }) {
+  const button = form.querySelector('button[type="submit"]');
+  form.addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const input = inputs.map((box) => `${box.value}\n`).join('');
+    button.disabled = true;
+    try {
+      output.textContent = await runDemo(program, input);
+    } catch (error) {
+      output.textContent = texts.demoFailed(program, error.message);
+    } finally {
+      button.disabled = false;
+    }
+  });
+}

@@ -1,27 +1,39 @@
 // Starts the page: the WebAssembly module, the four views, and the state the
-// link holds.
+// link holds. This is the one place that finds the page's elements and hands
+// each view its own.
+import { createDemoView } from './demo-views.js';
+import { MODULE_WASM, QUEUE_CODE } from './generated.js';
+import { readLink, writeLink } from './link-state.js';
+import { createQueueView } from './queue-view.js';
+import { createSearchView } from './search-view.js';
+import { createTabs } from './tabs.js';
+import { TEXTS } from './texts.js';
+import { createBridge } from './wasm-bridge.js';
+
+const byId = (id) => document.getElementById(id);
 
 // Shows `message` at the top of the page, where a reader sees it.
 function showProblem(message) {
-  const problem = document.getElementById('load-problem');
+  const problem = byId('load-problem');
   problem.textContent = message;
   problem.hidden = false;
 }
 
 // Whatever goes wrong later is shown on the page too, not only in the
 // browser's console.
-window.addEventListener('error', (event) => showProblem(`页面出错：${event.message}`));
+window.addEventListener('error', (event) => showProblem(TEXTS.pageError(event.message)));
 window.addEventListener('unhandledrejection', (event) => {
-  showProblem(`页面出错：${event.reason?.message ?? event.reason}`);
+  showProblem(TEXTS.pageError(event.reason?.message ?? event.reason));
 });
 
 async function startPage() {
-  const saved = LinkState.read(location.hash);
+  const saved = readLink(location.hash);
+  const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
   let labs;
   try {
-    labs = await Bridge.startLabs();
+    labs = await bridge.startLabs();
   } catch (error) {
-    showProblem(`页面没能启动 WebAssembly 模块：${error.message}`);
+    showProblem(TEXTS.startFailed(error.message));
     return;
   }
 
@@ -30,33 +42,85 @@ async function startPage() {
   let restoring = true;
   const remember = () => {
     if (restoring) return;
-    written = LinkState.write(link.commands, link.table);
+    written = writeLink(link.commands, link.table);
     if (location.hash !== written) location.replace(written === '' ? '#' : written);
   };
 
-  const queueView = QueueView.create(labs.queue, (line) => {
-    link.commands.push(line);
-    remember();
+  const queuePanel = byId('panel-queue');
+  const queueView = createQueueView({
+    elements: {
+      ring: byId('ring'),
+      status: byId('queue-status'),
+      list: byId('queue-elements'),
+      log: byId('queue-log'),
+      codeName: byId('code-name'),
+      code: byId('queue-code'),
+      arithmetic: byId('queue-steps'),
+      form: byId('command-form'),
+      input: byId('command'),
+      operand: byId('operand'),
+      buttons: [...queuePanel.querySelectorAll('.operation-buttons button')],
+      notice: byId('command-notice'),
+    },
+    queue: labs.queue,
+    names: labs.names,
+    queueCode: QUEUE_CODE,
+    texts: TEXTS,
+    onOperation: (line) => {
+      link.commands.push(line);
+      remember();
+    },
   });
-  const searchView = SearchView.create(labs.search, (line) => {
-    link.table = line.trim() === '' ? null : line;
-    remember();
+  const searchView = createSearchView({
+    elements: {
+      cells: byId('search-cells'),
+      caption: byId('search-caption'),
+      result: byId('search-result'),
+      counts: byId('search-counts'),
+      bars: byId('search-bars'),
+      log: byId('search-log'),
+      tableForm: byId('table-form'),
+      tableInput: byId('table-line'),
+      keyForm: byId('key-form'),
+      keyInput: byId('key'),
+      speed: byId('speed'),
+      stepMode: byId('step-mode'),
+      first: byId('step-first'),
+      back: byId('step-back'),
+      play: byId('step-play'),
+      forward: byId('step-forward'),
+      last: byId('step-last'),
+      notice: byId('key-notice'),
+    },
+    search: labs.search,
+    texts: TEXTS,
+    onTable: (line) => {
+      link.table = line.trim() === '' ? null : line;
+      remember();
+    },
   });
-  DemoViews.create('dequedemo', 'dequedemo-form', ['dequedemo-first', 'dequedemo-second'], 'dequedemo-output');
-  DemoViews.create('searchdemo', 'searchdemo-form', ['searchdemo-input'], 'searchdemo-output');
-
-  Tabs.create(document.querySelector('[role="tablist"]'));
+  createDemoView({
+    program: 'dequedemo',
+    form: byId('dequedemo-form'),
+    inputs: [byId('dequedemo-first'), byId('dequedemo-second')],
+    output: byId('dequedemo-output'),
+    runDemo: bridge.runDemo,
+    texts: TEXTS,
+  });
+  createDemoView({
+    program: 'searchdemo',
+    form: byId('searchdemo-form'),
+    inputs: [byId('searchdemo-input')],
+    output: byId('searchdemo-output'),
+    runDemo: bridge.runDemo,
+    texts: TEXTS,
+  });
+  createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
-  const restore = () => {
-    queueView.replay(saved.commands);
-    if (saved.dropped > 0) {
-      appendLog(document.getElementById('queue-log'), '',
-        `（链接里的命令太多，只执行了前 ${saved.commands.length} 条，其余 ${saved.dropped} 条没有执行。）`);
-    }
-    if (saved.table !== null) searchView.useTable(saved.table);
-  };
-  restore();
+  queueView.replay(saved.commands);
+  if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
+  if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
   remember();
 
@@ -64,7 +128,7 @@ async function startPage() {
   window.addEventListener('hashchange', () => {
     if (location.hash !== written) location.reload();
   });
-  document.getElementById('command').focus();
+  byId('command').focus();
 }
 
 startPage();

@@ -1,3 +1,5 @@
+import { TEXTS } from './texts.js';
+
 // Draws the queue's 100 slots as a ring: slot 0 at the top, numbers going
 // clockwise, each slot a segment that is filled when it holds an element,
 // its value written beside it where it fits, and front and rear as labelled
@@ -42,9 +44,9 @@ function segmentPath(slot) {
 // The accessible name of a slot, as "槽位 I：空闲" or "槽位 I：元素 V", then
 // "，front" and "，rear" where those point.
 function slotName(slot, held, value, front, rear) {
-  let name = `槽位 ${slot}：${held ? `元素 ${value}` : '空闲'}`;
-  if (slot === front) name += '，front';
-  if (slot === rear) name += '，rear';
+  let name = TEXTS.slotName(slot, held, value);
+  if (slot === front) name += TEXTS.slotFront;
+  if (slot === rear) name += TEXTS.slotRear;
   return name;
 }
 
@@ -75,66 +77,64 @@ function setPointer(pointer, slot) {
   pointer.label.style.transform = `rotate(${-pointer.angle}deg)`;
 }
 
-const Ring = {
-  // Draws an empty ring into `svg`. Returns { update(queue) }, which shows
-  // what `queue` (the bridge's queue session) holds now.
-  create(svg) {
-    const slots = [];
-    const numbers = svgElement('g', { class: 'slot-numbers', 'aria-hidden': 'true' });
-    for (let slot = 0; slot < RING_SLOTS; slot += 1) {
-      const group = svgElement('g', { class: 'slot', role: 'img' });
-      group.append(svgElement('path', { d: segmentPath(slot) }));
-      const [x, y] = ringPoint(slot, RING_VALUE_AT).map(round);
-      // Written along the radius, reading outwards, upright on both halves.
-      const degrees = (slot / RING_SLOTS) * 360;
-      const leftHalf = slot > RING_SLOTS / 2;
-      const value = svgElement('text', {
-        class: 'slot-value',
-        'aria-hidden': 'true',
-        x,
-        y,
-        'text-anchor': leftHalf ? 'end' : 'start',
-        'dominant-baseline': 'middle',
-        transform: `rotate(${round(leftHalf ? degrees + 90 : degrees - 90)} ${x} ${y})`,
-      });
-      group.append(value);
-      svg.append(group);
-      slots.push({ group, value });
-      if (slot % 5 === 0) {
-        const [nx, ny] = ringPoint(slot, RING_INNER - 16).map(round);
-        const number = svgElement('text', {
-          x: nx, y: ny, 'text-anchor': 'middle', 'dominant-baseline': 'middle',
-        });
-        number.textContent = String(slot);
-        numbers.append(number);
-      }
-    }
-    svg.append(numbers);
-    const count = svgElement('text', {
-      class: 'ring-count', x: 0, y: 0, 'text-anchor': 'middle', 'dominant-baseline': 'middle', 'aria-hidden': 'true',
+// Draws an empty ring into `svg`. Returns { update(step, queue) }, which
+// shows the queue that the QueueStep record `step` left, its slots read
+// from `queue` (the bridge's queue session).
+export function createRing(svg) {
+  const slots = [];
+  const numbers = svgElement('g', { class: 'slot-numbers', 'aria-hidden': 'true' });
+  for (let slot = 0; slot < RING_SLOTS; slot += 1) {
+    const group = svgElement('g', { class: 'slot', role: 'img' });
+    group.append(svgElement('path', { d: segmentPath(slot) }));
+    const [x, y] = ringPoint(slot, RING_VALUE_AT).map(round);
+    // Written along the radius, reading outwards, upright on both halves.
+    const degrees = (slot / RING_SLOTS) * 360;
+    const leftHalf = slot > RING_SLOTS / 2;
+    const value = svgElement('text', {
+      class: 'slot-value',
+      'aria-hidden': 'true',
+      x,
+      y,
+      'text-anchor': leftHalf ? 'end' : 'start',
+      'dominant-baseline': 'middle',
+      transform: `rotate(${round(leftHalf ? degrees + 90 : degrees - 90)} ${x} ${y})`,
     });
-    svg.append(count);
-    const pointers = { front: makePointer(svg, 'front', 128), rear: makePointer(svg, 'rear', 84) };
+    group.append(value);
+    svg.append(group);
+    slots.push({ group, value });
+    if (slot % 5 === 0) {
+      const [nx, ny] = ringPoint(slot, RING_INNER - 16).map(round);
+      const number = svgElement('text', {
+        x: nx, y: ny, 'text-anchor': 'middle', 'dominant-baseline': 'middle',
+      });
+      number.textContent = String(slot);
+      numbers.append(number);
+    }
+  }
+  svg.append(numbers);
+  const count = svgElement('text', {
+    class: 'ring-count', x: 0, y: 0, 'text-anchor': 'middle', 'dominant-baseline': 'middle', 'aria-hidden': 'true',
+  });
+  svg.append(count);
+  const pointers = { front: makePointer(svg, 'front', 128), rear: makePointer(svg, 'rear', 84) };
 
-    return {
-      update(queue) {
-        const front = queue.front();
-        const rear = queue.rear();
-        for (let slot = 0; slot < RING_SLOTS; slot += 1) {
-          const { group, value } = slots[slot];
-          const held = queue.holds(slot);
-          const number = held ? queue.value(slot) : 0;
-          group.setAttribute('aria-label', slotName(slot, held, number, front, rear));
-          group.classList.toggle('held', held);
-          group.classList.toggle('front', slot === front);
-          group.classList.toggle('rear', slot === rear);
-          const text = String(number);
-          value.textContent = held ? (text.length <= RING_VALUE_CHARS ? text : '…') : '';
-        }
-        count.textContent = `${queue.count()} 个元素`;
-        setPointer(pointers.front, front);
-        setPointer(pointers.rear, rear);
-      },
-    };
-  },
-};
+  return {
+    update(step, queue) {
+      const { front, rear } = step;
+      for (let slot = 0; slot < RING_SLOTS; slot += 1) {
+        const { group, value } = slots[slot];
+        const held = queue.holds(slot);
+        const number = held ? queue.value(slot) : 0;
+        group.setAttribute('aria-label', slotName(slot, held, number, front, rear));
+        group.classList.toggle('held', held);
+        group.classList.toggle('front', slot === front);
+        group.classList.toggle('rear', slot === rear);
+        const text = String(number);
+        value.textContent = held ? (text.length <= RING_VALUE_CHARS ? text : TEXTS.ringValueTooLong) : '';
+      }
+      count.textContent = TEXTS.ringCount(step.count);
+      setPointer(pointers.front, front);
+      setPointer(pointers.rear, rear);
+    },
+  };
+}

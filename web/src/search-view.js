@@ -3,6 +3,10 @@
 // the counts with the bounded loop's figures as bars, and the log of what
 // searchlab prints for each table and each search.
 
+import { KEY_OUTCOME } from './wasm-bridge.js';
+import { createLog } from './log-view.js';
+import { createPlayer, planSearch } from './search-steps.js';
+
 // Fastest and slowest time between steps while playing, in milliseconds.
 const STEP_DELAY_FASTEST = 120;
 const STEP_DELAY_SLOWEST = 1500;
@@ -28,143 +32,146 @@ function countBar(title, parts, most) {
   return row;
 }
 
-const SearchView = {
-  // Wires the search view to `search`, the bridge's search session.
-  // `onTable(line)` is called with each table line that was taken. Returns
-  // { useTable(line) }.
-  create(search, onTable) {
-    const cells = document.getElementById('search-cells');
-    const caption = document.getElementById('search-caption');
-    const result = document.getElementById('search-result');
-    const counts = document.getElementById('search-counts');
-    const bars = document.getElementById('search-bars');
-    const log = document.getElementById('search-log');
-    const tableInput = document.getElementById('table-line');
-    const keyInput = document.getElementById('key');
-    const speed = document.getElementById('speed');
-    const stepMode = document.getElementById('step-mode');
-    const playButton = document.getElementById('step-play');
-    const notice = document.getElementById('key-notice');
+// Wires the search view.
+//   elements  { cells, caption, result, counts, bars, log, tableForm,
+//               tableInput, keyForm, keyInput, speed, stepMode, first, back,
+//               play, forward, last, notice }
+//   search    the bridge's search session
+//   texts     the page's texts
+//   onTable(line)  called with each table line that was taken
+// Returns { useTable(line) }.
+export function createSearchView({ elements, search, texts, onTable }) {
+  const cells = elements.cells;
+  const caption = elements.caption;
+  const result = elements.result;
+  const counts = elements.counts;
+  const bars = elements.bars;
+  const log = createLog(elements.log);
+  const tableInput = elements.tableInput;
+  const keyInput = elements.keyInput;
+  const speed = elements.speed;
+  const stepMode = elements.stepMode;
+  const playButton = elements.play;
+  const notice = elements.notice;
 
-    let items = [];  // the cells' elements, r[0] first
-    let steps = [];
-    let shown = null;  // the last search's lines: sentinel, result, counts
-    let marked = [];  // the cells given a class by the step shown now
+  let items = [];  // the cells' elements, r[0] first
+  let steps = [];
+  let shown = null;  // the last search's lines: sentinel, result, counts
+  let marked = [];  // the cells given a class by the step shown now
 
-    const drawTable = () => {
-      const n = search.length();
-      items = [];
-      const fragment = document.createDocumentFragment();
-      for (let slot = 0; slot <= n; slot += 1) {
-        const cell = document.createElement('li');
-        cell.className = slot === 0 ? 'cell sentinel' : 'cell';
-        const index = document.createElement('span');
-        index.className = 'cell-index';
-        index.textContent = `r[${slot}]`;
-        const value = document.createElement('span');
-        value.className = 'cell-value';
-        value.textContent = slot === 0 ? '哨兵' : String(search.value(slot));
-        cell.append(index, value);
-        fragment.append(cell);
-        items.push(cell);
-      }
-      cells.replaceChildren(fragment);
-      steps = [];
-      shown = null;
-      marked = [];
-      caption.textContent = `数表共 ${n} 个数，放在 r[1] 到 r[${n}]；r[0] 留给哨兵。`;
-      result.textContent = '';
-      counts.textContent = '';
+  const drawTable = () => {
+    const n = search.length();
+    items = [];
+    const fragment = document.createDocumentFragment();
+    for (let slot = 0; slot <= n; slot += 1) {
+      const cell = document.createElement('li');
+      cell.className = slot === 0 ? 'cell sentinel' : 'cell';
+      const index = document.createElement('span');
+      index.className = 'cell-index';
+      index.textContent = `r[${slot}]`;
+      const value = document.createElement('span');
+      value.className = 'cell-value';
+      value.textContent = slot === 0 ? texts.sentinelCell : String(search.value(slot));
+      cell.append(index, value);
+      fragment.append(cell);
+      items.push(cell);
+    }
+    cells.replaceChildren(fragment);
+    steps = [];
+    shown = null;
+    marked = [];
+    caption.textContent = texts.tableCaption(n);
+    result.textContent = '';
+    counts.textContent = '';
+    bars.replaceChildren();
+    player.load(0);
+  };
+
+  const mark = (slot, kind) => {
+    items[slot].classList.add(kind);
+    marked.push([slot, kind]);
+  };
+
+  const show = (position) => {
+    if (steps.length === 0) return;
+    for (const [slot, kind] of marked) items[slot].classList.remove(kind);
+    marked = [];
+    const step = steps[position];
+    const sentinelValue = items[0].querySelector('.cell-value');
+    sentinelValue.textContent = String(search.key());
+    mark(0, 'planted');
+    for (let at = 1; at < position; at += 1) mark(steps[at].slot, 'passed');
+    if (!step.sentinel) mark(step.slot, position === steps.length - 1 ? 'found' : 'pointer');
+    items[step.slot].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const line = step.sentinel ? shown.sentinel : search.stepLine(step.slot);
+    caption.textContent = texts.stepCaption(position + 1, steps.length, line);
+    const done = position === steps.length - 1;
+    result.textContent = done ? shown.result : '';
+    counts.textContent = done ? shown.counts : '';
+    if (done) {
+      const figures = search.counts();
+      const most = Math.max(figures.comparisons, figures.valueTests + figures.indexTests);
+      bars.replaceChildren(
+        countBar(texts.barSentinel, [['bar-comparisons', figures.comparisons, 'comparisons']], most),
+        countBar(texts.barIndexTests, [['bar-values', figures.valueTests, 'value'],
+          ['bar-indexes', figures.indexTests, 'index']], most),
+      );
+    } else {
       bars.replaceChildren();
-      player.load(0);
-    };
+    }
+  };
 
-    const mark = (slot, kind) => {
-      items[slot].classList.add(kind);
-      marked.push([slot, kind]);
-    };
+  const delay = () => {
+    const fraction = (Number(speed.value) - Number(speed.min)) / (Number(speed.max) - Number(speed.min));
+    return STEP_DELAY_SLOWEST - fraction * (STEP_DELAY_SLOWEST - STEP_DELAY_FASTEST);
+  };
+  const onPlaying = (playing) => {
+    playButton.textContent = playing ? texts.pause : texts.play;
+  };
+  const player = createPlayer(show, delay, onPlaying);
 
-    const show = (position) => {
-      if (steps.length === 0) return;
-      for (const [slot, kind] of marked) items[slot].classList.remove(kind);
-      marked = [];
-      const step = steps[position];
-      const sentinelValue = items[0].querySelector('.cell-value');
-      sentinelValue.textContent = String(search.key());
-      mark(0, 'planted');
-      for (let at = 1; at < position; at += 1) mark(steps[at].slot, 'passed');
-      if (!step.sentinel) mark(step.slot, position === steps.length - 1 ? 'found' : 'pointer');
-      items[step.slot].scrollIntoView({ block: 'nearest', inline: 'nearest' });
-      const line = step.sentinel ? shown.sentinel : search.stepLine(step.slot);
-      caption.textContent = `第 ${position + 1} 步，共 ${steps.length} 步：${line}`;
-      const done = position === steps.length - 1;
-      result.textContent = done ? shown.result : '';
-      counts.textContent = done ? shown.counts : '';
-      if (done) {
-        const figures = search.counts();
-        const most = Math.max(figures.comparisons, figures.valueTests + figures.indexTests);
-        bars.replaceChildren(
-          countBar('带哨兵', [['bar-comparisons', figures.comparisons, 'comparisons']], most),
-          countBar('每步检查下标', [['bar-values', figures.valueTests, 'value'],
-            ['bar-indexes', figures.indexTests, 'index']], most),
-        );
-      } else {
-        bars.replaceChildren();
-      }
-    };
+  const useTable = (line) => {
+    const { taken, output } = search.table(line);
+    log.append(texts.tableLogCommand(line), output);
+    if (taken) {
+      drawTable();
+      onTable(line);
+    }
+    return taken;
+  };
 
-    const delay = () => {
-      const fraction = (Number(speed.value) - Number(speed.min)) / (Number(speed.max) - Number(speed.min));
-      return STEP_DELAY_SLOWEST - fraction * (STEP_DELAY_SLOWEST - STEP_DELAY_FASTEST);
-    };
-    const onPlaying = (playing) => {
-      playButton.textContent = playing ? '暂停' : '播放';
-    };
-    const player = SearchSteps.createPlayer(show, delay, onPlaying);
+  const find = (line) => {
+    const { outcome, output } = search.find(line);
+    // searchlab prints nothing for these two; the page says what it did.
+    notice.textContent = {
+      [KEY_OUTCOME.ignored]: texts.searchBlankLine,
+      [KEY_OUTCOME.quit]: texts.quitNotice,
+    }[outcome] ?? '';
+    if (output !== '') log.append(line, output);
+    if (outcome !== KEY_OUTCOME.searched) return;
+    const lines = output.replace(/\n$/, '').split('\n');
+    shown = { sentinel: lines[0], result: lines[lines.length - 2], counts: lines[lines.length - 1] };
+    steps = planSearch(search.length(), search.stop());
+    player.load(steps.length);
+    if (!stepMode.checked) player.play();
+  };
 
-    const useTable = (line) => {
-      const { taken, output } = search.table(line);
-      appendLog(log, `数表：${line}`, output);
-      if (taken) {
-        drawTable();
-        onTable(line);
-      }
-      return taken;
-    };
+  elements.tableForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    useTable(tableInput.value);
+  });
+  elements.keyForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    find(keyInput.value);
+  });
+  elements.first.addEventListener('click', player.first);
+  elements.back.addEventListener('click', player.back);
+  playButton.addEventListener('click', player.toggle);
+  elements.forward.addEventListener('click', player.forward);
+  elements.last.addEventListener('click', player.last);
 
-    const find = (line) => {
-      const { outcome, output } = search.find(line);
-      // searchlab prints nothing for these two; the page says what it did.
-      notice.textContent = {
-        [KEY_OUTCOME.ignored]: '空行：没有查找。',
-        [KEY_OUTCOME.quit]: QUIT_NOTICE,
-      }[outcome] ?? '';
-      if (output !== '') appendLog(log, line, output);
-      if (outcome !== KEY_OUTCOME.searched) return;
-      const lines = output.replace(/\n$/, '').split('\n');
-      shown = { sentinel: lines[0], result: lines[lines.length - 2], counts: lines[lines.length - 1] };
-      steps = SearchSteps.plan(search.length(), search.stop());
-      player.load(steps.length);
-      if (!stepMode.checked) player.play();
-    };
-
-    document.getElementById('table-form').addEventListener('submit', (event) => {
-      event.preventDefault();
-      useTable(tableInput.value);
-    });
-    document.getElementById('key-form').addEventListener('submit', (event) => {
-      event.preventDefault();
-      find(keyInput.value);
-    });
-    document.getElementById('step-first').addEventListener('click', player.first);
-    document.getElementById('step-back').addEventListener('click', player.back);
-    playButton.addEventListener('click', player.toggle);
-    document.getElementById('step-forward').addEventListener('click', player.forward);
-    document.getElementById('step-last').addEventListener('click', player.last);
-
-    // searchdemo's table to start with, listed as searchlab lists it.
-    appendLog(log, '数表：', search.table('').output);
-    drawTable();
-    return { useTable };
-  },
-};
+  // searchdemo's table to start with, listed as searchlab lists it.
+  log.append(texts.tableLogCommand(''), search.table('').output);
+  drawTable();
+  return { useTable };
+}

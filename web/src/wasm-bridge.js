@@ -1,54 +1,77 @@
 // The bridge to the WebAssembly module: starts it, keeps the two sessions'
-// records in its memory, passes lines in and takes what the C++ printed out.
-// Nothing here knows what a line means or what the queue holds; it asks.
+// records in its memory, passes lines in and hands out what the C++ printed
+// and the records it filled. Nothing here knows what a line means or what
+// the queue holds; it asks.
+//
+// The C++ functions it calls are web/bridge.cpp's. A record is read through
+// records.js by the names string the C++ exports for it.
+import { enumeration, recordReader } from './records.js';
 
 // The longest text passed in, in bytes: past the C++'s own line limit, so
 // that it sees a longer line as too long and says so, but small enough for
 // the module's stack.
 const BRIDGE_MAX_LINE_BYTES = 65536;
 
-// The module's WebAssembly, decoded once from the page.
-const moduleBinary = Uint8Array.from(atob(MODULE_WASM), (c) => c.charCodeAt(0));
+// The bytes of base64 text `text`.
+function decodeBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
 
-const Bridge = {
+// Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
+// cut at BRIDGE_MAX_LINE_BYTES, and returns what `fn` returned.
+function withText(module, text, fn) {
+  const saved = module.stackSave();
+  try {
+    const encoded = new TextEncoder().encode(text).subarray(0, BRIDGE_MAX_LINE_BYTES);
+    const pointer = module.stackAlloc(encoded.length + 1);
+    module.HEAPU8.set(encoded, pointer);
+    return fn(pointer, encoded.length);
+  } finally {
+    module.stackRestore(saved);
+  }
+}
+
+// A bridge over the Emscripten module factory `createModule` and the
+// module's WebAssembly as base64 `wasmBase64`. The WebAssembly is compiled
+// once, at once, off the page's main thread; every module started shares
+// that compilation. Returns { startLabs(), runDemo(name, input) }.
+export function createBridge(createModule, wasmBase64) {
+  const compiled = WebAssembly.compile(decodeBase64(wasmBase64));
+
   // Starts a module with `input` as its standard input and returns
   // { module, takeOutput }, where takeOutput() returns what the module
   // printed since it was last called, as text.
-  async startModule(input) {
+  const startModule = async (input) => {
     const bytes = new TextEncoder().encode(input);
+    const wasm = await compiled;
     let read = 0;
     let printed = [];
-    const module = await createDsdemosModule({
-      wasmBinary: moduleBinary,
+    const module = await createModule({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance));
+        return {};
+      },
       readByte: () => (read < bytes.length ? bytes[read++] : null),
       writeByte: (byte) => { printed.push(byte); },
     });
+    const decoder = new TextDecoder();
     const takeOutput = () => {
-      const text = new TextDecoder().decode(new Uint8Array(printed));
+      const text = decoder.decode(new Uint8Array(printed));
       printed = [];
       return text;
     };
     return { module, takeOutput };
-  },
+  };
 
-  // Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
-  // cut at BRIDGE_MAX_LINE_BYTES, and returns what `fn` returned.
-  withText(module, text, fn) {
-    const saved = module.stackSave();
-    try {
-      const encoded = new TextEncoder().encode(text).subarray(0, BRIDGE_MAX_LINE_BYTES);
-      const pointer = module.stackAlloc(encoded.length + 1);
-      module.HEAPU8.set(encoded, pointer);
-      return fn(pointer, encoded.length);
-    } finally {
-      module.stackRestore(saved);
-    }
-  },
-
-  // Starts the labs' module and returns the two sessions: the queue by hand
-  // and the search by hand.
-  async startLabs() {
-    const { module, takeOutput } = await Bridge.startModule('');
+  // Starts the labs' module and returns the two sessions, the queue by hand
+  // and the search by hand, and the enumerations their records use.
+  const startLabs = async () => {
+    const { module, takeOutput } = await startModule('');
+    const string = (pointer) => module.UTF8ToString(pointer);
+    const readQueueStep = recordReader(() => module.HEAP32, string(module._WebQueueStepFields()));
     // The records live on the module's stack, below everything a later call
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
@@ -58,35 +81,38 @@ const Bridge = {
     takeOutput();
 
     const run = (fn, session, text) => {
-      const result = Bridge.withText(module, text, (pointer, length) => fn(session, pointer, length));
+      const result = withText(module, text, (pointer, length) => fn(session, pointer, length));
       return { result, output: takeOutput() };
     };
+    const printed = (fn, ...args) => {
+      fn(...args);
+      return takeOutput();
+    };
     return {
+      names: {
+        LineOutcome: enumeration(string(module._WebLineOutcomeNames())),
+        Command: enumeration(string(module._WebCommandNames())),
+        QueueBranch: enumeration(string(module._WebQueueBranchNames())),
+      },
       queue: {
-        // Runs a command line; returns { outcome, output }, outcome being
-        // one of QUEUE_OUTCOME.
+        // Runs a command line; returns { step, output }: the QueueStep
+        // record of what it did, and what it printed.
         run(line) {
-          const { result, output } = run(module._WebDequeRun, deque, line);
-          return { outcome: result, output };
+          const { output } = run(module._WebDequeRun, deque, line);
+          return { step: readQueueStep(module._WebDequeStep(deque)), output };
         },
-        // The last operation: the function it called, what that returned,
-        // and its arithmetic as lines of text.
-        lastOperation() {
-          module._WebDequeExplain(deque);
-          return {
-            name: module.UTF8ToString(module._WebDequeFunction(deque)),
-            status: module._WebDequeStatus(deque),
-            steps: takeOutput(),
-          };
-        },
+        // The QueueStep record of the last line (of the start, before any).
+        step: () => readQueueStep(module._WebDequeStep(deque)),
+        // The function of the queue's header the last line called ("" for
+        // none), and the arithmetic of its call as the C++ prints it.
+        lastCall: () => ({
+          name: string(module._WebDequeFunction(deque)),
+          arithmetic: printed(module._WebDequeExplain, deque),
+        }),
+        // The line "front=F rear=R count=N" as the C++ prints it.
+        statusLine: () => printed(module._WebDequeShowStatus, deque).replace(/\n$/, ''),
         // The elements from head to tail, as dequelab lists them.
-        list() {
-          module._WebDequeList(deque);
-          return takeOutput();
-        },
-        front: () => module._WebDequeFront(deque),
-        rear: () => module._WebDequeRear(deque),
-        count: () => module._WebDequeCount(deque),
+        list: () => printed(module._WebDequeList, deque),
         holds: (slot) => module._WebDequeHolds(deque, slot) === 1,
         value: (slot) => module._WebDequeValue(deque, slot),
       },
@@ -118,32 +144,25 @@ const Bridge = {
         }),
       },
     };
-  },
+  };
 
   // Runs a demo program's own main in a module of its own, on `input` as its
   // standard input, and returns everything it printed.
-  async runDemo(name, input) {
-    const { module, takeOutput } = await Bridge.startModule(input);
+  const runDemo = async (name, input) => {
+    const { module, takeOutput } = await startModule(input);
     if (name === 'dequedemo') {
       module._WebDequeDemo();
     } else {
       module._WebSearchDemo();
     }
     return takeOutput();
-  },
-};
+  };
 
-// What WebDequeRun returns: dequelab's LineOutcome, in its order.
-const QUEUE_OUTCOME = Object.freeze({
-  nothing: 0,
-  refused: 1,
-  operation: 2,
-  help: 3,
-  quit: 4,
-});
+  return { startLabs, runDemo };
+}
 
 // What WebSearchRun returns: the bridge's KeyLine, in its order.
-const KEY_OUTCOME = Object.freeze({
+export const KEY_OUTCOME = Object.freeze({
   ignored: 0,
   searched: 1,
   refused: 2,

@@ -1,0 +1,23 @@
+// A log of what a program printed: one entry for each line sent, headed by
+// the line itself, its text the program's own, shown as text.
+
+// The most entries a log keeps; older ones are dropped from the page.
+const LOG_MAX_ENTRIES = 500;
+
+// Wires the log element `log`. Returns { append(command, text) }, which adds
+// the lines `text` (a last line end left out) that answered `command`.
+export function createLog(log) {
+  return {
+    append(command, text) {
+      const entry = document.createElement('div');
+      entry.className = 'log-entry';
+      entry.dataset.command = command;
+      entry.textContent = text.replace(/\n$/, '');
+      log.append(entry);
+      while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
+      // Scrolled when the frame is drawn: measuring the log now would lay the
+      // page out in the middle of the command.
+      requestAnimationFrame(() => { log.scrollTop = log.scrollHeight; });
+    },
+  };
+}
