@@ -1,6 +1,7 @@
 // Starts the page: the WebAssembly module, the four views, and the state the
 // link holds. This is the one place that finds the page's elements and hands
 // each view its own.
+import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
 import { MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
@@ -75,8 +76,10 @@ async function startPage() {
     elements: {
       cells: byId('search-cells'),
       caption: byId('search-caption'),
+      code: byId('search-code'),
+      codeValues: byId('search-values'),
+      codeNote: byId('search-code-note'),
       result: byId('search-result'),
-      counts: byId('search-counts'),
       bars: byId('search-bars'),
       log: byId('search-log'),
       tableForm: byId('table-form'),
@@ -104,6 +107,10 @@ async function startPage() {
     form: byId('dequedemo-form'),
     inputs: [byId('dequedemo-first'), byId('dequedemo-second')],
     output: byId('dequedemo-output'),
+    stateElement: byId('dequedemo-state'),
+    drawState: drawDequeDemoState,
+    note: byId('dequedemo-note'),
+    noteText: TEXTS.dequeDemoReads,
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });
@@ -112,6 +119,10 @@ async function startPage() {
     form: byId('searchdemo-form'),
     inputs: [byId('searchdemo-input')],
     output: byId('searchdemo-output'),
+    stateElement: byId('searchdemo-state'),
+    drawState: drawSearchDemoState,
+    note: byId('searchdemo-note'),
+    noteText: TEXTS.searchDemoReads,
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });
