@@ -163,7 +163,7 @@ constexpr int32_t kOperation = static_cast<int32_t>(LineOutcome::kOperation);
 constexpr int32_t kNoTest = static_cast<int32_t>(QueueBranch::kNoTest);
 constexpr int32_t kRefused = static_cast<int32_t>(QueueBranch::kRefused);
 constexpr int32_t kProceeded = static_cast<int32_t>(QueueBranch::kProceeded);
-constexpr int32_t Of(Command command)
+constexpr int32_t Of(Command command) noexcept
 {
     return static_cast<int32_t>(command);
 }

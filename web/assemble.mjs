@@ -12,7 +12,7 @@ import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
 import { bundle, BundleError } from './bundle.mjs';
-import { findQueueCode, QueueCodeError } from './queue-code.mjs';
+import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
 
 function fail(message) {
   console.error(`assemble.mjs: ${message}`);
@@ -63,8 +63,11 @@ function assemble(options) {
 
   const style = embeddable(styles.map((path) => read(path)).join('\n'), 'style', 'a style sheet');
   let queueCode;
+  let queueSize;
   try {
-    queueCode = findQueueCode(read(options['queue-header']));
+    const header = read(options['queue-header']);
+    queueCode = findQueueCode(header);
+    queueSize = findQueueSize(header);
   } catch (error) {
     if (error instanceof QueueCodeError) fail(error.message);
     throw error;
@@ -74,6 +77,7 @@ function assemble(options) {
   if (sources.has('generated.js')) fail('generated.js is written here, not given');
   // JSON inside a script element, with '<' escaped so nothing can close it.
   sources.set('generated.js', `export const QUEUE_CODE = ${JSON.stringify(queueCode).replace(/</g, '\\u003c')};\n`
+    + `export const QUEUE_SIZE = ${queueSize};\n`
     + `export const MODULE_WASM = '${read(options.wasm, 'base64')}';\n`);
   let code;
   try {

@@ -105,6 +105,15 @@ export function findFunction(header, name) {
   };
 }
 
+// The number of slots of the ring, DoubleQueueSize, as `header` defines it.
+export function findQueueSize(header) {
+  const found = [...codeOnly(header).matchAll(/^constexpr int32_t DoubleQueueSize = (\d+);$/gm)];
+  if (found.length !== 1) {
+    throw new QueueCodeError('deque/double_queue.h: expected one "constexpr int32_t DoubleQueueSize = N;"');
+  }
+  return Number(found[0][1]);
+}
+
 // Every function of QUEUE_FUNCTIONS in `header`, by name.
 export function findQueueCode(header) {
   return Object.fromEntries(QUEUE_FUNCTIONS.map((name) => [name, findFunction(header, name)]));

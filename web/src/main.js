@@ -1,11 +1,15 @@
 // Starts the page: the WebAssembly module, the four views, and the state the
 // link holds. This is the one place that finds the page's elements and hands
-// each view its own.
+// each view its own. The ring is drawn at once, empty, while the module
+// starts; the controls, disabled in the page until then, are enabled once it
+// has.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
-import { MODULE_WASM, QUEUE_CODE } from './generated.js';
+import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { createQueueView } from './queue-view.js';
+import { createRing } from './ring.js';
+import { createRingStrip } from './ring-strip.js';
 import { createSearchView } from './search-view.js';
 import { createTabs } from './tabs.js';
 import { TEXTS } from './texts.js';
@@ -27,42 +31,75 @@ window.addEventListener('unhandledrejection', (event) => {
   showProblem(TEXTS.pageError(event.reason?.message ?? event.reason));
 });
 
+// Writes the link for `state` ({ commands, table }) into the address, when
+// the page is next idle: off the path from a command to its frame, and once
+// for any number of commands in between. Returns { schedule(), written(),
+// stop() }.
+function linkWriter(state) {
+  let written = '';
+  let pending = false;
+  let stopped = false;
+  const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
+  const write = () => {
+    pending = false;
+    if (stopped) return;
+    written = writeLink(state.commands, state.table);
+    if (location.hash !== written) location.replace(written === '' ? '#' : written);
+  };
+  return {
+    schedule() {
+      if (pending) return;
+      pending = true;
+      idle(write, { timeout: 200 });
+    },
+    written: () => written,
+    // Writes nothing more: the page is about to start afresh.
+    stop: () => { stopped = true; },
+  };
+}
+
 async function startPage() {
   const saved = readLink(location.hash);
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
+  const drawings = [
+    createRing(byId('ring'), QUEUE_SIZE, TEXTS),
+    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
+  ];
   let labs;
   try {
     labs = await bridge.startLabs();
   } catch (error) {
     showProblem(TEXTS.startFailed(error.message));
+    byId('start-note').hidden = true;
     return;
   }
 
   const link = { commands: [], table: null };
-  let written = '';
+  const writer = linkWriter(link);
   let restoring = true;
   const remember = () => {
-    if (restoring) return;
-    written = writeLink(link.commands, link.table);
-    if (location.hash !== written) location.replace(written === '' ? '#' : written);
+    if (!restoring) writer.schedule();
   };
 
   const queuePanel = byId('panel-queue');
   const queueView = createQueueView({
     elements: {
-      ring: byId('ring'),
       status: byId('queue-status'),
+      form: byId('command-form'),
+      input: byId('command'),
+      notice: byId('command-notice'),
+      result: byId('command-result'),
+      resultCaption: byId('command-result-caption'),
+      resultArea: byId('command-area'),
       list: byId('queue-elements'),
       log: byId('queue-log'),
       codeName: byId('code-name'),
       code: byId('queue-code'),
       arithmetic: byId('queue-steps'),
-      form: byId('command-form'),
-      input: byId('command'),
       operand: byId('operand'),
       buttons: [...queuePanel.querySelectorAll('.operation-buttons button')],
-      notice: byId('command-notice'),
     },
+    drawings,
     queue: labs.queue,
     names: labs.names,
     queueCode: QUEUE_CODE,
@@ -137,8 +174,15 @@ async function startPage() {
 
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
-    if (location.hash !== written) location.reload();
+    if (location.hash === writer.written()) return;
+    writer.stop();
+    location.reload();
   });
+  for (const part of document.querySelectorAll('[data-needs-module]')) {
+    if ('disabled' in part) part.disabled = false;
+    else part.inert = false;
+  }
+  byId('start-note').hidden = true;
   byId('command').focus();
 }
 

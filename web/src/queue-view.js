@@ -1,34 +1,36 @@
 // The queue by hand: the command box with its history, the operation
-// buttons, and after each line the log, the status line, the ring, the
-// elements from head to tail, and the code of the operation that ran with
-// its arithmetic. Every line goes to the C++ as it was typed; what the view
-// shows is what the C++ printed or put in its QueueStep record.
+// buttons, and after each line the result beside the box, the status line,
+// the ring and the strip around front and rear, the elements from head to
+// tail, the code of the operation that ran with its arithmetic, and the log.
+// Every line goes to the C++ as it was typed; what the view shows is what
+// the C++ printed or put in its QueueStep record.
 import { createCodePanel } from './code-panel.js';
 import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
-import { createRing } from './ring.js';
 
 // Wires the queue view.
-//   elements  { ring, status, list, log, codeName, code, arithmetic, form,
-//               input, operand, buttons, notice }
+//   elements  { status, form, input, notice, result, resultCaption,
+//               resultArea, list, log, codeName, code, arithmetic, operand,
+//               buttons }
+//   drawings  [{ update(step, queue, marked) }...]: the ring and the strip
 //   queue     the bridge's queue session; names, the bridge's enumerations
 //   queueCode the header's functions as the build found them
 //   texts     the page's texts
 //   onOperation(line)  called for each line that ran an operation
-// Returns { replay(lines), note(text) }.
-export function createQueueView({ elements, queue, names, queueCode, texts, onOperation }) {
+// Returns { submit(line), replay(lines), note(text) }.
+export function createQueueView({ elements, drawings, queue, names, queueCode, texts, onOperation }) {
   const { LineOutcome, QueueBranch } = names;
-  const ring = createRing(elements.ring);
   const log = createLog(elements.log);
   const codePanel = createCodePanel(
     { name: elements.codeName, code: elements.code, arithmetic: elements.arithmetic }, queueCode, QueueBranch);
   const history = attachLineHistory(elements.input);
 
-  // The queue as the last line left it: the status line, the list, the ring.
-  const refresh = (step) => {
+  // The queue as the last line left it: the status line, the list, the
+  // drawings, with what the line did marked when `marked`.
+  const refresh = (step, marked) => {
     elements.status.textContent = queue.statusLine();
     elements.list.textContent = queue.list().replace(/\n$/, '');
-    ring.update(step, queue);
+    for (const drawing of drawings) drawing.update(step, queue, marked);
   };
 
   // The code and the arithmetic of the last operation.
@@ -37,39 +39,54 @@ export function createQueueView({ elements, queue, names, queueCode, texts, onOp
     codePanel.show(call.name, step.branch, call.arithmetic);
   };
 
-  // Runs `line` and logs what it printed. Returns its QueueStep record.
+  // Runs `line` and logs what it printed. Returns { step, output }.
   const runQuietly = (line) => {
-    const { step, output } = queue.run(line);
-    // dequelab prints nothing for these two; the page says what it did.
+    const ran = queue.run(line);
+    if (ran.output !== '') log.append(line, ran.output);
+    if (ran.step.outcome === LineOutcome.kOperation) onOperation(line);
+    return ran;
+  };
+
+  // Beside the box: what the C++ printed for `line`, or the page's note for
+  // a line it prints nothing for. A refused line stays in the box, selected.
+  const showResult = (line, { step, output }) => {
     elements.notice.textContent = {
       [LineOutcome.kNothing]: texts.queueBlankLine,
       [LineOutcome.kQuit]: texts.quitNotice,
     }[step.outcome] ?? '';
-    if (output !== '') log.append(line, output);
-    if (step.outcome === LineOutcome.kOperation) onOperation(line);
-    return step;
+    const refusedLine = step.outcome === LineOutcome.kRefused;
+    const refusedCall = step.branch === QueueBranch.kRefused;
+    elements.result.textContent = output.replace(/\n$/, '');
+    elements.resultArea.classList.toggle('refused', refusedLine || refusedCall);
+    elements.resultCaption.textContent = refusedLine ? texts.refusedLine
+      : (refusedCall ? texts.refusedOperation : texts.resultCaption);
+    if (refusedLine || refusedCall) {
+      elements.input.value = line;
+      elements.input.select();
+    }
+    // Where the page is narrow the box and the result may have scrolled
+    // away; they come back into view once the frame is laid out.
+    requestAnimationFrame(() => elements.resultArea.scrollIntoView({ block: 'nearest' }));
   };
 
-  const run = (line) => {
-    const step = runQuietly(line);
-    if (step.outcome !== LineOutcome.kOperation) return;
-    refresh(step);
-    explain(step);
+  // Where every line sent from the view goes, typed or by a button: the one
+  // place to hook in anything that should happen before a line runs.
+  const submit = (line) => {
+    history.remember(line);
+    const ran = runQuietly(line);
+    showResult(line, ran);
+    if (ran.step.outcome !== LineOutcome.kOperation) return;
+    refresh(ran.step, true);
+    explain(ran.step);
   };
 
   // Runs `lines` one after another, as a link holds them, and shows the
   // queue once, after the last.
   const replay = (lines) => {
-    let ran = false;
-    for (const line of lines) ran = runQuietly(line).outcome === LineOutcome.kOperation || ran;
-    refresh(queue.step());
-    if (ran) explain(queue.step());
-  };
-
-  // Where every line sent from the view goes: typed or by a button.
-  const submit = (line) => {
-    history.remember(line);
-    run(line);
+    let ranOperation = false;
+    for (const line of lines) ranOperation = runQuietly(line).step.outcome === LineOutcome.kOperation || ranOperation;
+    refresh(queue.step(), true);
+    if (ranOperation) explain(queue.step());
   };
 
   elements.form.addEventListener('submit', (event) => {
@@ -84,8 +101,9 @@ export function createQueueView({ elements, queue, names, queueCode, texts, onOp
       submit(button.hasAttribute('data-takes-number') ? `${name} ${elements.operand.value}` : name);
     });
   }
-  refresh(queue.step());
+  refresh(queue.step(), false);
   return {
+    submit,
     replay,
     note: (text) => log.append('', text),
   };

@@ -14,7 +14,15 @@ export const TEXTS = Object.freeze({
   quitNotice: '页面里不用 q 退出：关掉页面即可。',
   linkDropped: (kept, dropped) => `（链接里的命令太多，只执行了前 ${kept} 条，其余 ${dropped} 条没有执行。）`,
 
-  // The ring.
+  // The result of the last line, beside the command box.
+  resultCaption: '结果',
+  refusedLine: '这一行没有执行，原因：',
+  refusedOperation: '操作被拒绝：',
+
+  // The ring, and the strip of the slots around front and rear.
+  oldPointer: (name) => `原 ${name}`,
+  stripGap: '…',
+  stripFree: '空',
   slotName: (slot, held, value) => `槽位 ${slot}：${held ? `元素 ${value}` : '空闲'}`,
   slotFront: '，front',
   slotRear: '，rear',
