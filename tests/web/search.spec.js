@@ -449,3 +449,19 @@ for (const width of [360, 1366]) {
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
   });
 }
+
+test('playing a long scan scrolls the cells to the slot compared, never the page away from the key box', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  await page.setViewportSize({ width: 360, height: 740 });
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  await enter(parts.table, tableOf(1000));
+  await controls.speed.fill('10');
+  await parts.key.focus();
+  const scrolled = await page.evaluate(() => window.scrollY);
+  await enter(parts.key, '12345');
+  await expect(controls.result).not.toHaveText('', { timeout: 20_000 });
+  expect(await page.evaluate(() => window.scrollY), 'the page where it was').toBe(scrolled);
+  await expect(parts.key).toBeInViewport();
+  await expect(controls.cells.getByRole('listitem').first()).toBeInViewport();
+});

@@ -53,6 +53,15 @@ export function createSearchView({ elements, search, texts, onTable }) {
 
   const sentinelValue = () => items[0].querySelector('.cell-value');
 
+  // Scrolls the cells, and only them, so that `cell` is in view: the page
+  // itself stays where the reader has it.
+  const showCell = (cell) => {
+    const list = cells.getBoundingClientRect();
+    const box = cell.getBoundingClientRect();
+    if (box.top < list.top) cells.scrollTop -= list.top - box.top;
+    else if (box.bottom > list.bottom) cells.scrollTop += box.bottom - list.bottom;
+  };
+
   const drawTable = () => {
     const n = search.length();
     const fragment = document.createDocumentFragment();
@@ -117,8 +126,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
     } else if (step.i >= 0) {
       mark(step.i, 'pointer');
     }
-    const focusSlot = step.i >= 0 ? step.i : 0;
-    items[focusSlot].scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    showCell(items[step.i >= 0 ? step.i : 0]);
     code.show(step, found);
     caption.textContent = texts.stepCaption(position + 1, found.steps, texts.scanStep(step, found, SCAN_LINE));
     caption.classList.toggle('caption-sentinel', stoppedAtSentinel);
