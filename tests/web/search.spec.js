@@ -52,6 +52,16 @@ async function enterAndExpectLog(dsdemos, box, line, entries) {
     .toEqual([...before, ...entries]);
 }
 
+// Expects the refused line `line` to stay in `box`, selected, with
+// searchlab's reason `message` beside the box.
+async function expectKeptWithReason({ parts }, box, line, message) {
+  await expect(box).toHaveValue(line);
+  expect(await box.evaluate((input) => [input.selectionStart, input.selectionEnd]))
+    .toEqual([0, line.length]);
+  const form = parts.search.locator('form').filter({ has: box });
+  await expect(form.getByRole('status')).toHaveText(message);
+}
+
 // What searchlab printed for one search: { lines, result, counts,
 // comparisons }, `lines` being all its lines.
 function searchParts(text) {
@@ -176,6 +186,7 @@ test('a table line searchlab does not take gets its message and keeps the old ta
     const message = searchlabRefusal(line);
     expect(message, `searchlab refuses "${line.slice(0, 40)}"`).not.toBeNull();
     await enterAndExpectLog(dsdemos, parts.table, line, [message]);
+    await expectKeptWithReason(dsdemos, parts.table, line, message);
   }
   await expect(parts.search.getByText('r[3]', { exact: true })).toBeVisible();
   await expect(parts.search.getByText('r[4]', { exact: true })).toHaveCount(0);
@@ -190,7 +201,9 @@ test('a key line that is not one number gets what searchlab prints for it', asyn
   const { searches } = searchlab('', keys);
   for (const [i, key] of keys.entries()) {
     await enterAndExpectLog(dsdemos, parts.key, key, [searches[i]]);
+    if (i < keys.length - 1) await expectKeptWithReason(dsdemos, parts.key, key, searches[i]);
   }
+  await expect(parts.search.getByRole('status').filter({ hasText: searches[0] })).toHaveCount(0);
 });
 
 test('a blank key line adds to the log only what searchlab prints for it', async ({ dsdemos }) => {

@@ -131,6 +131,7 @@ async function startPage() {
       forward: byId('step-forward'),
       last: byId('step-last'),
       notice: byId('key-notice'),
+      tableNotice: byId('table-notice'),
     },
     search: labs.search,
     texts: TEXTS,

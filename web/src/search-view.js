@@ -12,13 +12,15 @@ import { createPlayer, stepTime } from './search-player.js';
 // Wires the search view.
 //   elements  { cells, caption, code, codeValues, codeNote, result, bars, log,
 //               tableForm, tableInput, keyForm, keyInput, speed, stepMode,
-//               first, back, play, forward, last, notice }
+//               first, back, play, forward, last, notice, tableNotice }
 //   search    the bridge's search session
 //   texts     the page's texts
 //   onTable(line)  called with each table line that was taken
 // Returns { useTable(line) }.
 export function createSearchView({ elements, search, texts, onTable }) {
-  const { cells, caption, result, bars, notice, speed, stepMode } = elements;
+  const {
+    cells, caption, result, bars, notice, tableNotice, speed, stepMode,
+  } = elements;
   const log = createLog(elements.log);
   const code = createSearchCode({
     list: elements.code, values: elements.codeValues, code: search.code, texts,
@@ -159,9 +161,14 @@ export function createSearchView({ elements, search, texts, onTable }) {
     tableHistory.remember(line);
     const { taken, output } = search.table(line);
     log.append(texts.tableLogCommand(line), output);
+    // A refused line stays in the box, selected, with searchlab's reason
+    // beside it.
+    tableNotice.textContent = taken ? '' : output.replace(/\n$/, '');
     if (taken) {
       drawTable();
       onTable(line);
+    } else if (document.activeElement === elements.tableInput) {
+      elements.tableInput.select();
     }
     return taken;
   };
@@ -171,11 +178,17 @@ export function createSearchView({ elements, search, texts, onTable }) {
     keyHistory.remember(line);
     const { outcome, output } = search.find(line);
     // searchlab prints nothing for these two; the page says what it did.
+    // A refused line gets searchlab's reason beside the box too, and stays
+    // in it, selected.
     notice.textContent = {
       [KEY_LINE.kIgnored]: texts.searchBlankLine,
       [KEY_LINE.kQuit]: texts.quitNotice,
+      [KEY_LINE.kRefused]: output.replace(/\n$/, ''),
     }[outcome] ?? '';
-    if (outcome === KEY_LINE.kRefused) log.append(line, output);
+    if (outcome === KEY_LINE.kRefused) {
+      log.append(line, output);
+      elements.keyInput.select();
+    }
     if (outcome !== KEY_LINE.kSearched) return;
     current = { search: search.record(), entry: log.start(line), logged: -1, ending: null };
     player.load(current.search.steps);
