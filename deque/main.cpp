@@ -16,6 +16,9 @@
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
 #include "deque/queue_texts.h"
+#ifdef DEMO_REPORT_STATE
+#include "web/demo_report.h"
+#endif
 
 constexpr const char* ProgramName = "dequedemo";
 
@@ -107,5 +110,8 @@ int main(int argc, char* argv[])
     if (InputFailed(ProgramName)) {
         return ExitFailure;
     }
+#ifdef DEMO_REPORT_STATE
+    ReportDequeDemo(&Q);
+#endif
     return FinishOutput(ProgramName);
 }

@@ -15,6 +15,9 @@
 #include "common/stream_status.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
+#ifdef DEMO_REPORT_STATE
+#include "web/demo_report.h"
+#endif
 
 constexpr const char* ProgramName = "searchdemo";
 
@@ -62,5 +65,8 @@ int main(int argc, char* argv[])
     } else {
         std::puts("没有找到");
     }
+#ifdef DEMO_REPORT_STATE
+    ReportSearchDemo(r, N, x, read, fun);
+#endif
     return FinishOutput(ProgramName);
 }

@@ -11,7 +11,6 @@
 //
 // Answers --help and --version, and refuses any other argument with status
 // 2, as common/program_options.h says; without arguments it runs as above.
-#include <cstdint>
 #include <cstdio>
 
 #include "common/line_input.h"
@@ -76,16 +75,17 @@ int main(int argc, char* argv[])
     }
     while (answer == Answer::kLine) {
         answer = Ask(&reader, "请输入一个数:", &line);
-        if (answer != Answer::kLine || LineIs(&line, "")) {
+        if (answer != Answer::kLine) {
             continue;
         }
-        if (LineIs(&line, "q")) {
+        TableSearch search{};
+        const KeyLine outcome = RunKeyLine(&table, &line, &search);
+        if (outcome == KeyLine::kQuit) {
             quit = true;
             break;
         }
-        int32_t k = 0;
-        if (ReadKey(&line, &k)) {
-            SearchAndShow(&table, k);
+        if (outcome == KeyLine::kSearched) {
+            ShowSearch(&table, &search);
         }
     }
     StopLineReader(&reader);

@@ -10,6 +10,7 @@
 #include "common/console_io.h"
 #include "common/index_list.h"
 #include "common/line_input.h"
+#include "common/named_fields.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
 
@@ -107,14 +108,116 @@ inline void ShowTable(const Table* table)
     EndIndexList(&list);
 }
 
+// A search made on a table: the key, the table's length, what SeqSearch
+// returned, and how many tests it and a loop that tests the index made (see
+// CountSearch); and how many steps ScanStepAt tells of its scan.
+#define TABLE_SEARCH_FIELDS(F) \
+    F(key) F(n) F(result) F(comparisons) F(bounded_value_tests) F(bounded_index_tests) F(steps)
+struct TableSearch {
+    TABLE_SEARCH_FIELDS(NAMED_FIELD)
+};
+constexpr const char* TableSearchFields = TABLE_SEARCH_FIELDS(FIELD_NAME);
+
+// The scan as a learner reads it, the plain loop whose comparisons SeqSearch
+// makes in the same order, eight to a turn of its loop: ScanCode[line] is the
+// code of each line.
+#define SCAN_LINES(F) F(kWriteSentinel) F(kStartAtEnd) F(kCompare) F(kStepDown) F(kReturn)
+enum class ScanLine : int32_t { SCAN_LINES(NAMED_VALUE) };
+constexpr const char* ScanLineNames = SCAN_LINES(FIELD_NAME);
+constexpr const char* ScanCode[] = {"r[0] = k;", "i = n;", "while (r[i] != k)", "    --i;",
+                                    "return i;"};
+
+// One step of a scan: the line it runs and the value of i once it has run
+// (-1 while i = n has not yet run); the slot the line writes or compares
+// (r[0] for the sentinel's line, r[i] for a comparison; -1 on a line that
+// touches no slot) and the value in it (0 when none); on a comparison, its
+// number from 1, and whether it found the key there, which ends the loop;
+// whether the slot is r[0]; and whether the step lies in the middle of a
+// long scan that searchlab's log leaves out (a comparison it leaves out, or
+// the step down after one).
+#define SCAN_STEP_FIELDS(F) \
+    F(line) F(i) F(slot) F(value) F(comparison) F(stopped) F(sentinel) F(elided)
+struct ScanStep {
+    SCAN_STEP_FIELDS(NAMED_FIELD)
+};
+constexpr const char* ScanStepFields = SCAN_STEP_FIELDS(FIELD_NAME);
+
 // The longest scan shown step by step; a longer one shows its first and last
 // StepsAtEachEnd comparisons.
 constexpr int32_t StepsShownWhole = 12;
 constexpr int32_t StepsAtEachEnd = 5;
 
-// Shows the comparison of slot `i` with the key `k`, where the scan that
-// stopped at slot `stop` has reached it.
-inline void ShowStep(const Table* table, int32_t i, int32_t k, int32_t stop)
+// Searches `table` for `k` with SeqSearch, which writes `k` into r[0], and
+// returns the search: its result, its steps, and the counts of its tests: the
+// slots the sentinel search compared (n, n-1, ..., down to the one it stopped
+// at), and the value and index tests of the bounded loop
+// `for (i = n; i >= 1; --i) if (r[i] == k) return i;`, which tests the index
+// before each value and, when the key is absent, ends on a failed index test
+// at i = 0. Prints nothing.
+inline TableSearch SearchTable(Table* table, int32_t k)
+{
+    const int32_t n = table->n;
+    const int32_t fun = SeqSearch(table->r, n, k);
+    const int32_t comparisons = n - fun + 1;
+    const int32_t value_tests = fun != 0 ? comparisons : n;
+    const int32_t index_tests = fun != 0 ? value_tests : n + 1;
+    // r[0] = k, i = n, each comparison and the step down after each but the
+    // last, and the return.
+    const int32_t steps = 2 * comparisons + 2;
+    return TableSearch{k, n, fun, comparisons, value_tests, index_tests, steps};
+}
+
+// True when searchlab's log leaves out the comparison numbered `comparison`
+// of `search`.
+inline bool LeavesOut(const TableSearch* search, int32_t comparison)
+{
+    return search->comparisons > StepsShownWhole && comparison > StepsAtEachEnd &&
+           comparison <= search->comparisons - StepsAtEachEnd;
+}
+
+// Step `step` of the scan of `search` on `table`, which holds the key in
+// r[0] as the search left it: r[0] = k, then i = n, then each comparison,
+// with i stepping down between them, and the return. `step` runs from 0 to
+// search->steps - 1.
+inline ScanStep ScanStepAt(const Table* table, const TableSearch* search, int32_t step)
+{
+    ScanStep at{};
+    at.slot = -1;
+    at.i = search->n;
+    if (step == 0) {
+        at.line = static_cast<int32_t>(ScanLine::kWriteSentinel);
+        at.i = -1;
+        at.slot = 0;
+    } else if (step == 1) {
+        at.line = static_cast<int32_t>(ScanLine::kStartAtEnd);
+    } else if (step == search->steps - 1) {
+        at.line = static_cast<int32_t>(ScanLine::kReturn);
+        at.i = search->result;
+    } else {
+        // Steps 2, 4, ... compare; steps 3, 5, ... step down after them.
+        const int32_t comparison = step / 2;
+        const bool compares = step % 2 == 0;
+        at.i = search->n - comparison + (compares ? 1 : 0);
+        at.elided = LeavesOut(search, comparison) ? 1 : 0;
+        if (compares) {
+            at.line = static_cast<int32_t>(ScanLine::kCompare);
+            at.comparison = comparison;
+            at.slot = at.i;
+            at.stopped = at.i == search->result ? 1 : 0;
+        } else {
+            at.line = static_cast<int32_t>(ScanLine::kStepDown);
+        }
+    }
+    if (at.slot >= 0) {
+        at.value = table->r[at.slot];
+        at.sentinel = at.slot == 0 ? 1 : 0;
+    }
+    return at;
+}
+
+// Writes the line of the comparison of slot `i` with the key `k`, where the
+// scan stops at slot `stop`.
+inline void ShowComparison(const Table* table, int32_t i, int32_t k, int32_t stop)
 {
     PrintValue("比较 r[", i, "] = ");
     WriteInt(stdout, table->r[i]);
@@ -128,56 +231,53 @@ inline void ShowStep(const Table* table, int32_t i, int32_t k, int32_t stop)
     }
 }
 
-// How many tests a search of a table of `n` values made, when SeqSearch
-// returned `fun`: the slots the sentinel search compared (n, n-1, ..., down
-// to the one it stopped at), and the value and index tests of the bounded
-// loop `for (i = n; i >= 1; --i) if (r[i] == k) return i;`, which tests the
-// index before each value and, when the key is absent, ends on a failed
-// index test at i = 0.
-struct TestCounts {
-    int32_t comparisons;
-    int32_t value_tests;
-    int32_t index_tests;
-};
-
-inline TestCounts CountTests(int32_t n, int32_t fun)
+// Writes the lines searchlab shows when the scan of `search` on `table`
+// reaches step `step`: the sentinel's line at r[0] = k; a comparison's line
+// (for the first comparison a long scan leaves out, the line that says how
+// many it leaves out; nothing for the others it leaves out); the result as
+// searchdemo words it and the line "comparisons=C bounded_value_tests=V
+// bounded_index_tests=I" at the return; nothing at the other steps. The steps
+// from first to last write what ShowSearch writes.
+inline void ShowScanStep(const Table* table, const TableSearch* search, int32_t step)
 {
-    const int32_t value_tests = fun != 0 ? n - fun + 1 : n;
-    return TestCounts{n - fun + 1, value_tests, fun != 0 ? value_tests : n + 1};
+    const int32_t k = search->key;
+    const ScanStep at = ScanStepAt(table, search, step);
+    switch (static_cast<ScanLine>(at.line)) {
+    case ScanLine::kWriteSentinel:
+        PrintValue("把 ", k, " 写入 r[0] 作为哨兵：");
+        PrintValue("r[0] = ", table->r[0], "\n");
+        break;
+    case ScanLine::kCompare:
+        if (at.comparison == StepsAtEachEnd + 1 && at.elided == 1) {
+            PrintValue("……（省略", search->comparisons - 2 * StepsAtEachEnd, "次比较）\n");
+        } else if (at.elided == 0) {
+            ShowComparison(table, at.i, k, search->result);
+        }
+        break;
+    case ScanLine::kReturn:
+        if (search->result != 0) {
+            PrintValue("", k, "在数组的下标是");
+            PrintValue("", search->result, "\n");
+        } else {
+            std::puts("没有找到");
+        }
+        PrintValue("comparisons=", search->comparisons, " ");
+        PrintValue("bounded_value_tests=", search->bounded_value_tests, " ");
+        PrintValue("bounded_index_tests=", search->bounded_index_tests, "\n");
+        break;
+    case ScanLine::kStartAtEnd:
+    case ScanLine::kStepDown:
+        break;
+    }
 }
 
-// Searches `table` for `k` with SeqSearch and shows every step, the result as
-// searchdemo words it, and the line "comparisons=C bounded_value_tests=V
-// bounded_index_tests=I" of CountTests. Returns what SeqSearch returned.
-inline int32_t SearchAndShow(Table* table, int32_t k)
+// Writes every step of the scan of `search` on `table`, as searchlab shows a
+// search.
+inline void ShowSearch(const Table* table, const TableSearch* search)
 {
-    const int32_t fun = SeqSearch(table->r, table->n, k);
-    const TestCounts counts = CountTests(table->n, fun);
-
-    PrintValue("把 ", k, " 写入 r[0] 作为哨兵：");
-    PrintValue("r[0] = ", table->r[0], "\n");
-    const int32_t comparisons = counts.comparisons;
-    for (int32_t i = table->n; i >= fun; --i) {
-        const int32_t step = table->n - i + 1;
-        if (comparisons > StepsShownWhole && step == StepsAtEachEnd + 1) {
-            PrintValue("……（省略", comparisons - 2 * StepsAtEachEnd, "次比较）\n");
-            i = fun + StepsAtEachEnd;
-            continue;
-        }
-        ShowStep(table, i, k, fun);
+    for (int32_t step = 0; step < search->steps; ++step) {
+        ShowScanStep(table, search, step);
     }
-
-    if (fun != 0) {
-        PrintValue("", k, "在数组的下标是");
-        PrintValue("", fun, "\n");
-    } else {
-        std::puts("没有找到");
-    }
-
-    PrintValue("comparisons=", counts.comparisons, " ");
-    PrintValue("bounded_value_tests=", counts.value_tests, " ");
-    PrintValue("bounded_index_tests=", counts.index_tests, "\n");
-    return fun;
 }
 
 // Reads `line` into `table` as ReadTable does. Returns true when it did;
@@ -231,6 +331,35 @@ inline bool LineIs(const Line* line, const char* word)
 {
     TextCursor text = WholeLine(line);
     return !line->too_long && IsWord(NextWord(&text), word) && IsEmpty(NextWord(&text));
+}
+
+// What a line at searchlab's number prompt does: kIgnored for a blank line,
+// which is skipped, writing nothing; kSearched for one number, which is
+// searched for; kRefused for anything else, with one line that says why;
+// kQuit for `q`, which ends searchlab, writing nothing.
+#define KEY_LINES(F) F(kIgnored) F(kSearched) F(kRefused) F(kQuit)
+enum class KeyLine : int32_t { KEY_LINES(NAMED_VALUE) };
+constexpr const char* KeyLineNames = KEY_LINES(FIELD_NAME);
+
+// Takes `line` as searchlab takes a line at its number prompt. On kSearched,
+// searches `table` for the number on it and records the search in `search`,
+// writing nothing (ShowSearch or ShowScanStep show it); on kRefused, writes
+// the one line that says why. `table` and `search` are left untouched on
+// every outcome but kSearched.
+inline KeyLine RunKeyLine(Table* table, const Line* line, TableSearch* search)
+{
+    if (LineIs(line, "")) {
+        return KeyLine::kIgnored;
+    }
+    if (LineIs(line, "q")) {
+        return KeyLine::kQuit;
+    }
+    int32_t k = 0;
+    if (!ReadKey(line, &k)) {
+        return KeyLine::kRefused;
+    }
+    *search = SearchTable(table, k);
+    return KeyLine::kSearched;
 }
 
 #endif

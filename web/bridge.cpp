@@ -1,6 +1,7 @@
-// The page's way into the programs: plain C functions that the page's script
-// calls in the WebAssembly build. The queue, the search, the command language
-// and every text are those of the console programs; the functions here only
+// The page's way into the queue and the demos: plain C functions that the
+// page's script calls in the WebAssembly build (the search's are in
+// web/search_bridge.cpp). The queue, the command language and every text
+// are those of the console programs; the functions here only
 // run them on records the page owns and tell the page what it needs to draw.
 //
 // The page reserves each session record in the module's memory, of the size
@@ -13,23 +14,12 @@
 #include "common/line_input.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
-#include "searchlab/table_search.h"
 #include "dequelab/queue_steps.h"
+#include "web/bridge_text.h"
 
 // The programs' own entry points, renamed by the build.
 int DequeDemoMain(int argc, char* argv[]);
 int SearchDemoMain(int argc, char* argv[]);
-
-namespace {
-
-// Turns `length` bytes at `text` into `line`, as ReadLine reads one line.
-void TakeText(const char* text, int32_t length, Line* line)
-{
-    TextCursor cursor{text, text + length};
-    ReadLine(&cursor, line);
-}
-
-}  // namespace
 
 // The queue by hand: the queue, and what the last line did to it.
 struct DequeSession {
@@ -38,15 +28,6 @@ struct DequeSession {
     LineResult last;
     QueueStep step;  // what the last line did, for the page to read
     Line line;
-};
-
-// The search by hand: the table, and the last search on it.
-struct SearchSession {
-    Table table;
-    Line line;
-    int32_t key;
-    int32_t fun;  // what SeqSearch returned; -1 before the first search
-    TestCounts counts;
 };
 
 extern "C" {
@@ -149,111 +130,6 @@ int32_t WebDequeHolds(const DequeSession* s, int32_t i)
 int32_t WebDequeValue(const DequeSession* s, int32_t i)
 {
     return i >= 0 && i < DoubleQueueSize ? s->Q.data[i] : 0;
-}
-
-int32_t WebSearchSize()
-{
-    return sizeof(SearchSession);
-}
-
-// Starts a session on searchdemo's table.
-void WebSearchStart(SearchSession* s)
-{
-    TakeText("", 0, &s->line);
-    TakeTable(&s->line, &s->table);
-    s->fun = -1;
-}
-
-// Takes the table line of `length` bytes at `text` as searchlab does: a blank
-// line gives searchdemo's table. Returns 1 and lists the table, as searchlab
-// does; or returns 0 after printing searchlab's message, the table as it was.
-int32_t WebSearchTable(SearchSession* s, const char* text, int32_t length)
-{
-    TakeText(text, length, &s->line);
-    const bool taken = TakeTable(&s->line, &s->table);
-    if (taken) {
-        ShowTable(&s->table);
-        s->fun = -1;
-    }
-    std::fflush(stdout);
-    return taken ? 1 : 0;
-}
-
-// What WebSearchRun did with a line.
-enum class KeyLine : int32_t {
-    kIgnored = 0,   // a blank line, which searchlab skips: nothing printed
-    kSearched = 1,  // searchlab's lines for the search printed
-    kRefused = 2,   // not one number: searchlab's message printed
-    kQuit = 3,      // `q`, which ends searchlab: nothing printed
-};
-
-// Takes the line of `length` bytes at `text` as searchlab takes a line at
-// its number prompt, searches for the number on it and prints what searchlab
-// prints. Returns a KeyLine, as a number.
-int32_t WebSearchRun(SearchSession* s, const char* text, int32_t length)
-{
-    TakeText(text, length, &s->line);
-    KeyLine outcome = KeyLine::kRefused;
-    int32_t k = 0;
-    if (LineIs(&s->line, "")) {
-        outcome = KeyLine::kIgnored;
-    } else if (LineIs(&s->line, "q")) {
-        outcome = KeyLine::kQuit;
-    } else if (ReadKey(&s->line, &k)) {
-        outcome = KeyLine::kSearched;
-        s->key = k;
-        s->fun = SearchAndShow(&s->table, k);
-        s->counts = CountTests(s->table.n, s->fun);
-    }
-    std::fflush(stdout);
-    return static_cast<int32_t>(outcome);
-}
-
-// Prints the line searchlab shows for the last search's comparison of slot
-// `i`, which the scan reached: from n down to where it stopped.
-void WebSearchShowStep(const SearchSession* s, int32_t i)
-{
-    if (s->fun >= 0 && i >= s->fun && i <= s->table.n) {
-        ShowStep(&s->table, i, s->key, s->fun);
-    }
-    std::fflush(stdout);
-}
-
-int32_t WebSearchLength(const SearchSession* s)
-{
-    return s->table.n;
-}
-
-// The value in slot `i` (0 to n) of the table; slot 0 holds the last key.
-int32_t WebSearchValue(const SearchSession* s, int32_t i)
-{
-    return i >= 0 && i <= s->table.n ? s->table.r[i] : 0;
-}
-
-int32_t WebSearchKey(const SearchSession* s)
-{
-    return s->key;
-}
-
-// Where the last search stopped: its result; -1 before the first search.
-int32_t WebSearchStop(const SearchSession* s)
-{
-    return s->fun;
-}
-
-int32_t WebSearchComparisons(const SearchSession* s)
-{
-    return s->counts.comparisons;
-}
-
-int32_t WebSearchValueTests(const SearchSession* s)
-{
-    return s->counts.value_tests;
-}
-
-int32_t WebSearchIndexTests(const SearchSession* s)
-{
-    return s->counts.index_tests;
 }
 
 // Run dequedemo and searchdemo themselves, on the module's standard input,

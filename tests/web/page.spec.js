@@ -46,6 +46,7 @@ test.describe('the link', () => {
     await p.tab('查找实验').click();
     await p.key.fill('8');
     await p.key.press('Enter');
+    await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
     const [search] = searchlab(table, ['8']).searches;
     await expect.poll(async () => (await logEntries(p.searchLog)).at(-1), { message: `${message}: the table` })
       .toBe(search);
@@ -101,6 +102,8 @@ test.describe('the link', () => {
     await p.tab('查找实验').click();
     await p.key.fill('43');
     await p.key.press('Enter');
+    // The log shows the search whole once the steps reach its end.
+    await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
     const [search] = searchlab('', ['43']).searches;
     await expect.poll(async () => (await logEntries(p.searchLog)).at(-1)).toBe(search);
   });

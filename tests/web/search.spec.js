@@ -1,7 +1,9 @@
 // The search step by step: table lines typed into 数表 and keys into
-// 要查找的数, the log checked against searchlab run on the same lines, and the
-// steps played, stepped through and paused, ending on the result line and
-// the counts line.
+// 要查找的数, the log checked against searchlab run on the same lines; the
+// steps played, stepped through and paused, with the log, the result and the
+// counts appearing only as the steps reach them, the code panel's line and i
+// at each step, the stop at r[0], the play time of a long miss, the keys on
+// the cells and in the boxes, and the bars to scale.
 import {
   expect, logEntries, searchlab, searchlabRefusal, tableOf, test,
 } from './support.js';
@@ -18,29 +20,7 @@ async function enter(box, line) {
   await box.press('Enter');
 }
 
-// Enters `line` into `box` and expects the search log to gain `entries`.
-async function enterAndExpectLog({ parts }, box, line, entries) {
-  const before = await logEntries(parts.searchLog);
-  await enter(box, line);
-  await expect.poll(() => logEntries(parts.searchLog), { message: `log after "${line.slice(0, 60)}"` })
-    .toEqual([...before, ...entries]);
-}
-
-// What searchlab printed for one search, as the steps and lines the page
-// must show: { steps: [sentinel line, comparison lines...], result, counts,
-// comparisons }.
-function searchParts(text) {
-  const lines = text.split('\n');
-  const counts = lines[lines.length - 1];
-  return {
-    steps: lines.slice(0, -2),
-    result: lines[lines.length - 2],
-    counts,
-    comparisons: Number(/comparisons=(\d+)/.exec(counts)[1]),
-  };
-}
-
-// The page's player controls.
+// The page's player controls, and what the search view shows of a step.
 function player({ parts }) {
   const button = (name) => parts.search.getByRole('button', { name, exact: true });
   return {
@@ -51,32 +31,108 @@ function player({ parts }) {
     last: button('到结尾'),
     speed: parts.search.getByRole('slider'),
     stepMode: parts.search.getByRole('checkbox'),
+    caption: parts.search.getByLabel('这一步', { exact: true }),
+    result: parts.search.getByLabel('查找结果', { exact: true }),
+    code: parts.search.getByRole('list', { name: /^查找的代码/ }),
+    values: parts.search.getByLabel('变量的值', { exact: true }),
+    cells: parts.search.getByRole('list', { name: /^r\[0\] 到 r\[n\]/ }),
+    bars: parts.search.getByLabel('比较次数', { exact: true }),
   };
 }
 
-// Expects the search view to show `line` (a step's line from searchlab) as
-// the step it is on, outside its log.
-async function expectStepShown({ parts }, line, counts) {
-  await expect(parts.search.getByText(line).filter({ hasNotText: counts }), `the step "${line}"`)
-    .toBeVisible();
+// Enters `line` into `box`, goes to the end of the search it starts (if it
+// starts one), and expects the search log to gain `entries`.
+async function enterAndExpectLog(dsdemos, box, line, entries) {
+  const { parts } = dsdemos;
+  const before = await logEntries(parts.searchLog);
+  await enter(box, line);
+  const { last } = player(dsdemos);
+  if (await last.isEnabled()) await last.click();
+  await expect.poll(() => logEntries(parts.searchLog), { message: `log after "${line.slice(0, 60)}"` })
+    .toEqual([...before, ...entries]);
 }
 
-// Which of the steps of `search` (from searchParts) the view shows, counted
-// from 0; -1 when it shows none.
-async function stepShown({ parts }, search) {
-  for (const [i, line] of search.steps.entries()) {
-    if (await parts.search.getByText(line).filter({ hasNotText: search.counts }).count() > 0) return i;
-  }
-  return -1;
+// Expects the refused line `line` to stay in `box`, selected, with
+// searchlab's reason `message` beside the box.
+async function expectKeptWithReason({ parts }, box, line, message) {
+  await expect(box).toHaveValue(line);
+  expect(await box.evaluate((input) => [input.selectionStart, input.selectionEnd]))
+    .toEqual([0, line.length]);
+  const form = parts.search.locator('form').filter({ has: box });
+  await expect(form.getByRole('status')).toHaveText(message);
 }
 
-// Expects the search view to show the result and counts lines of `search`
-// (from searchParts) outside its log, or neither when `shown` is false.
-async function expectEnd({ parts }, search, shown) {
-  for (const line of [search.result, search.counts]) {
-    const element = parts.search.getByText(line, { exact: true });
-    if (shown) await expect(element, `"${line}" shown at the end`).toBeVisible();
-    else await expect(element, `"${line}" not shown before the end`).toHaveCount(0);
+// What searchlab printed for one search: { lines, result, counts,
+// comparisons }, `lines` being all its lines.
+function searchParts(text) {
+  const lines = text.split('\n');
+  const counts = lines[lines.length - 1];
+  return {
+    lines,
+    result: lines[lines.length - 2],
+    counts,
+    comparisons: Number(/comparisons=(\d+)/.exec(counts)[1]),
+  };
+}
+
+// Expects the view to show the result and counts lines of `search` (from
+// searchParts) where the eye is, beside the cells.
+async function expectResult(dsdemos, search) {
+  await expect(player(dsdemos).result).toHaveText(`${search.result}\n${search.counts}`);
+}
+
+// The step the search view shows, counted from 0, and how many there are,
+// from its caption "第 N 步，共 M 步：…"; null before a search.
+async function stepShown(dsdemos) {
+  const match = /^第 (\d+) 步，共 (\d+) 步/.exec(await player(dsdemos).caption.textContent());
+  return match === null ? null : { position: Number(match[1]) - 1, steps: Number(match[2]) };
+}
+
+// The last entry of the search log.
+async function lastLogEntry({ parts }) {
+  return (await logEntries(parts.searchLog)).at(-1);
+}
+
+// What the view must show at step `position` of a search on a table of `n`
+// numbers that searchlab answered with `search` (from searchParts), the scan
+// short enough for searchlab to show every comparison: { log, line, i }, the
+// log entry so far, the code line run, and i ('' while it has no value).
+function expectedAt(search, n, position) {
+  const steps = 2 * search.comparisons + 2;
+  const stop = n - search.comparisons + 1;
+  if (position === steps - 1) return { log: search.lines.join('\n'), line: 'return i;', i: String(stop) };
+  if (position === 0) return { log: search.lines[0], line: 'r[0] = k;', i: '' };
+  if (position === 1) return { log: search.lines[0], line: 'i = n;', i: String(n) };
+  const comparison = Math.floor(position / 2);
+  const compares = position % 2 === 0;
+  return {
+    log: search.lines.slice(0, comparison + 1).join('\n'),
+    line: compares ? 'while (r[i] != k)' : '--i;',
+    i: String(n - comparison + (compares ? 1 : 0)),
+  };
+}
+
+// Expects the view to show step `position` of `search` (from searchParts) on
+// a table of `n` numbers as expectedAt gives it, with the result and the
+// counts only at the last step.
+async function expectStep(dsdemos, search, n, position) {
+  const controls = player(dsdemos);
+  const expected = expectedAt(search, n, position);
+  const steps = 2 * search.comparisons + 2;
+  await expect.poll(() => stepShown(dsdemos), { message: 'the step shown' }).toEqual({ position, steps });
+  expect(await lastLogEntry(dsdemos), `the log at step ${position}`).toBe(expected.log);
+  const current = controls.code.locator('[aria-current="step"]');
+  await expect(current, `the line run at step ${position}`).toHaveCount(1);
+  expect((await current.textContent()).replace('▶', '').trim()).toBe(expected.line);
+  await expect(controls.values).toHaveText(
+    expected.i === '' ? /i = （还没有赋值）$/ : new RegExp(`i = ${expected.i}$`),
+  );
+  if (position === steps - 1) {
+    await expectResult(dsdemos, search);
+    await expect(controls.bars.getByText(`comparisons = ${search.comparisons}：`)).toBeVisible();
+  } else {
+    await expect(controls.result).toHaveText('');
+    await expect(controls.bars).toHaveText('');
   }
 }
 
@@ -86,8 +142,7 @@ test('searches on searchdemo\'s table, the key present and absent, before any ta
   const { searches } = searchlab('', keys);
   for (const [i, key] of keys.entries()) {
     await enterAndExpectLog(dsdemos, dsdemos.parts.key, key, [searches[i]]);
-    await player(dsdemos).last.click();
-    await expectEnd(dsdemos, searchParts(searches[i]), true);
+    await expectResult(dsdemos, searchParts(searches[i]));
   }
 });
 
@@ -116,8 +171,7 @@ for (const { title, table, keys } of tables) {
     await expect(parts.search.getByText(`r[${n + 1}]`, { exact: true })).toHaveCount(0);
     for (const [i, key] of keys.entries()) {
       await enterAndExpectLog(dsdemos, parts.key, key, [searches[i]]);
-      await player(dsdemos).last.click();
-      await expectEnd(dsdemos, searchParts(searches[i]), true);
+      await expectResult(dsdemos, searchParts(searches[i]));
     }
   });
 }
@@ -132,6 +186,7 @@ test('a table line searchlab does not take gets its message and keeps the old ta
     const message = searchlabRefusal(line);
     expect(message, `searchlab refuses "${line.slice(0, 40)}"`).not.toBeNull();
     await enterAndExpectLog(dsdemos, parts.table, line, [message]);
+    await expectKeptWithReason(dsdemos, parts.table, line, message);
   }
   await expect(parts.search.getByText('r[3]', { exact: true })).toBeVisible();
   await expect(parts.search.getByText('r[4]', { exact: true })).toHaveCount(0);
@@ -146,7 +201,9 @@ test('a key line that is not one number gets what searchlab prints for it', asyn
   const { searches } = searchlab('', keys);
   for (const [i, key] of keys.entries()) {
     await enterAndExpectLog(dsdemos, parts.key, key, [searches[i]]);
+    if (i < keys.length - 1) await expectKeptWithReason(dsdemos, parts.key, key, searches[i]);
   }
+  await expect(parts.search.getByRole('status').filter({ hasText: searches[0] })).toHaveCount(0);
 });
 
 test('a blank key line adds to the log only what searchlab prints for it', async ({ dsdemos }) => {
@@ -169,74 +226,190 @@ test('q, which ends searchlab, adds nothing to the log and gets a note beside th
   await expect(parts.search.getByRole('status').filter({ hasText: 'q 退出' })).toHaveCount(0);
 });
 
-test('step by step: a search waits on its first step; forward, back, to the end and to the start', async ({ dsdemos }) => {
-  const { page, parts } = dsdemos;
+
+test('in step mode the log, the result and the counts appear only as the steps reach them, the code panel marking the line run and i', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
   await openSearch(dsdemos);
   const controls = player(dsdemos);
   await controls.stepMode.check();
-  const [text] = searchlab('', ['43']).searches;
-  const search = searchParts(text);
-  expect(search.steps.length, 'a short scan: searchlab shows every comparison').toBe(search.comparisons + 1);
-  await enterAndExpectLog(dsdemos, parts.key, '43', [text]);
-
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
-  await page.waitForTimeout(1700);  // longer than a step takes at any speed
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
-  await expectEnd(dsdemos, search, false);
-
-  for (const line of search.steps.slice(1)) {
-    await expectEnd(dsdemos, search, false);
-    await controls.forward.click();
-    await expectStepShown(dsdemos, line, search.counts);
+  const keys = ['43', '11'];
+  const { searches } = searchlab('', keys);
+  for (const [k, key] of keys.entries()) {
+    const search = searchParts(searches[k]);
+    await enter(parts.key, key);
+    const steps = 2 * search.comparisons + 2;
+    await expectStep(dsdemos, search, 10, 0);
+    for (let position = 1; position < steps; position += 1) {
+      await controls.forward.click();
+      await expectStep(dsdemos, search, 10, position);
+    }
+    // Back from the end: the result and counts go with it; the log keeps
+    // what was shown.
+    await controls.back.click();
+    await expect(controls.result).toHaveText('');
+    expect(await lastLogEntry(dsdemos)).toBe(search.lines.join('\n'));
+    await controls.first.click();
+    await expect.poll(() => stepShown(dsdemos)).toEqual({ position: 0, steps });
   }
-  await expectEnd(dsdemos, search, true);
-  await controls.forward.click();  // past the end: stays there
-  await expectEnd(dsdemos, search, true);
-
-  await controls.back.click();
-  await expectStepShown(dsdemos, search.steps.at(-2), search.counts);
-  await expectEnd(dsdemos, search, false);
-  await controls.last.click();
-  await expectStepShown(dsdemos, search.steps.at(-1), search.counts);
-  await expectEnd(dsdemos, search, true);
-  await controls.first.click();
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
-  await expectEnd(dsdemos, search, false);
-  await controls.back.click();  // before the start: stays there
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
 });
 
-test('play and pause: a search plays to its end at the chosen speed, and a pause holds it', async ({ dsdemos }) => {
+test('a new search finishes the log of the one it replaces, as searchlab prints it whole', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  await player(dsdemos).stepMode.check();
+  const { searches } = searchlab('', ['43', '12']);
+  const before = await logEntries(parts.searchLog);
+  await enter(parts.key, '43');
+  await expect.poll(() => lastLogEntry(dsdemos)).toBe(searchParts(searches[0]).lines[0]);
+  await enter(parts.key, '12');
+  await player(dsdemos).last.click();
+  await expect.poll(() => logEntries(parts.searchLog)).toEqual([...before, ...searches]);
+});
+
+test('playing holds the log and the result back until the steps reach them', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
   await openSearch(dsdemos);
   const controls = player(dsdemos);
   const [text] = searchlab('', ['99']).searches;
   const search = searchParts(text);
-
-  // Slowest: paused early on, it stays on its step.
-  await controls.speed.fill('1');
+  await controls.speed.fill('3');
   await enter(parts.key, '99');
-  await controls.play.click();
-  const paused = await stepShown(dsdemos, search);
-  expect(paused, 'a step is shown').toBeGreaterThanOrEqual(0);
-  expect(paused, 'paused before the end').toBeLessThan(search.steps.length - 1);
-  await page.waitForTimeout(1700);  // longer than a step takes at this speed
-  expect(await stepShown(dsdemos, search), 'still on the step it was paused on').toBe(paused);
-  await expectEnd(dsdemos, search, false);
+  await page.waitForTimeout(1500);
+  await controls.play.click();  // a pause
+  const { position } = await stepShown(dsdemos);
+  expect(position, 'paused before the end').toBeLessThan(2 * search.comparisons + 1);
+  await expectStep(dsdemos, search, 10, position);
+  await page.waitForTimeout(1000);  // longer than a step takes at this speed
+  expect((await stepShown(dsdemos)).position, 'still on the step it was paused on').toBe(position);
 
-  // Fastest: played on, it reaches the end.
+  // Fastest: played on, it reaches the end; played again, it starts over.
   await controls.speed.fill('10');
   await controls.play.click();
-  await expectEnd(dsdemos, search, true);
-  await expectStepShown(dsdemos, search.steps.at(-1), search.counts);
-
-  // Played again from the end, it starts over and ends again.
+  await expectResult(dsdemos, search);
+  await expectStep(dsdemos, search, 10, 2 * search.comparisons + 1);
   await controls.play.click();
-  await expectEnd(dsdemos, search, false);
-  await expectEnd(dsdemos, search, true);
+  await expect(controls.result).toHaveText('');
+  await expectResult(dsdemos, search);
 });
 
-test('a long scan on 1,000 numbers steps through every slot the search compared', async ({ dsdemos }) => {
+test('stopping at r[0] has its own look and caption, unlike a find', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  await controls.stepMode.check();
+  const cell = (slot) => controls.cells.getByRole('listitem').nth(slot);
+
+  await enter(parts.key, '11');
+  await controls.last.click();
+  await controls.back.click();  // the comparison at r[0]
+  await expect(controls.caption).toContainText('停在哨兵，没有找到');
+  await expect(cell(0)).toHaveClass(/stopped-sentinel/);
+  await controls.forward.click();  // return i
+  await expect(controls.caption).toContainText('停在哨兵，没有找到');
+  await expect(cell(0)).toHaveClass(/stopped-sentinel/);
+  await expect(controls.cells.locator('.found')).toHaveCount(0);
+  const missLook = await cell(0).evaluate((element) => getComputedStyle(element).outlineStyle);
+
+  await enter(parts.key, '43');
+  await controls.last.click();
+  await expect(controls.caption).not.toContainText('哨兵');
+  await expect(cell(4)).toHaveClass(/found/);
+  await expect(controls.cells.locator('.stopped-sentinel')).toHaveCount(0);
+  const findLook = await cell(4).evaluate((element) => getComputedStyle(element).outlineStyle);
+  expect(missLook, 'told apart by more than colour').not.toBe(findLook);
+});
+
+test('the step buttons are disabled where they would do nothing', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  const buttons = [controls.first, controls.back, controls.play, controls.forward, controls.last];
+  for (const button of buttons) await expect(button, 'before any search').toBeDisabled();
+
+  await controls.stepMode.check();
+  await enter(parts.key, '10');
+  await expect(controls.first).toBeDisabled();
+  await expect(controls.back).toBeDisabled();
+  for (const button of [controls.play, controls.forward, controls.last]) await expect(button).toBeEnabled();
+  await controls.forward.click();
+  for (const button of buttons) await expect(button, 'in the middle').toBeEnabled();
+  await controls.last.click();
+  await expect(controls.forward).toBeDisabled();
+  await expect(controls.last).toBeDisabled();
+  for (const button of [controls.first, controls.back, controls.play]) await expect(button).toBeEnabled();
+  // The focus, on a button that can no longer act, goes to the cells.
+  await controls.first.click();
+  await controls.forward.focus();
+  for (let i = 0; i < 3; i += 1) await controls.forward.press('Enter');
+  await expect(controls.forward).toBeDisabled();
+  await expect(controls.cells).toBeFocused();
+});
+
+test('Left and Right step when the cells have the focus', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  await controls.stepMode.check();
+  await enter(parts.key, '43');
+  await controls.cells.focus();
+  for (let i = 0; i < 3; i += 1) await controls.cells.press('ArrowRight');
+  expect((await stepShown(dsdemos)).position).toBe(3);
+  await controls.cells.press('ArrowLeft');
+  expect((await stepShown(dsdemos)).position).toBe(2);
+  await controls.cells.press('End');
+  expect((await stepShown(dsdemos)).position).toBe(15);
+  await controls.cells.press('Home');
+  expect((await stepShown(dsdemos)).position).toBe(0);
+  await controls.cells.press('ArrowLeft');  // before the first: stays
+  expect((await stepShown(dsdemos)).position).toBe(0);
+});
+
+test('Up and Down recall the lines typed in the table and key boxes', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  for (const [box, lines] of [[parts.table, ['1 2 3', '4 5 6']], [parts.key, ['2', '5']]]) {
+    for (const line of lines) await enter(box, line);
+    await box.fill('draft');
+    await box.press('ArrowUp');
+    await expect(box).toHaveValue(lines[1]);
+    await box.press('ArrowUp');
+    await expect(box).toHaveValue(lines[0]);
+    await box.press('ArrowDown');
+    await expect(box).toHaveValue(lines[1]);
+    await box.press('ArrowDown');
+    await expect(box).toHaveValue('draft');
+  }
+});
+
+test('at the fastest speed a miss on 1,000 numbers plays to its end within 20 seconds', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  // The clock is installed before the page's script runs.
+  await page.clock.install();
+  await page.reload();
+  await expect(parts.command).toBeFocused();
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  const table = tableOf(1000);
+  const [text] = searchlab(table, ['12345']).searches;
+  const search = searchParts(text);
+  expect(search.result).toBe('没有找到');
+  await enter(parts.table, table);
+  await controls.speed.fill('10');
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+  await enter(parts.key, '12345');
+  // The page's clock is the test's: without it, the search stays put.
+  await page.waitForTimeout(300);
+  expect((await stepShown(dsdemos)).position, 'no step without the clock').toBe(0);
+  await page.clock.runFor(200);
+  const { position, steps } = await stepShown(dsdemos);
+  expect(position, 'playing').toBeGreaterThan(0);
+  expect(position, 'not at the end at once').toBeLessThan(steps - 1);
+  await page.clock.runFor(19_800);
+  await expectResult(dsdemos, search);
+  expect(await lastLogEntry(dsdemos)).toBe(text);
+});
+
+test('a long scan on 1,000 numbers steps through every slot, the log leaving out what searchlab leaves out', async ({ dsdemos }) => {
   const { parts } = dsdemos;
   await openSearch(dsdemos);
   const controls = player(dsdemos);
@@ -246,17 +419,62 @@ test('a long scan on 1,000 numbers steps through every slot the search compared'
   const [text] = searchlab(table, [key]).searches;
   const search = searchParts(text);
   await enter(parts.table, table);
-  await enterAndExpectLog(dsdemos, parts.key, key, [text]);
+  await enter(parts.key, key);
+  const steps = 2 * search.comparisons + 2;
   expect(search.comparisons, 'a scan long enough for searchlab to leave comparisons out')
-    .toBeGreaterThan(search.steps.length);
-
-  await expectStepShown(dsdemos, search.steps[0], search.counts);
+    .toBeGreaterThan(search.lines.length);
+  // The first five comparisons, then the line that says how many are left
+  // out, reached at the sixth.
+  for (let position = 1; position <= 12; position += 1) await controls.forward.click();
+  expect(await lastLogEntry(dsdemos)).toBe(search.lines.slice(0, 7).join('\n'));
   await controls.forward.click();
-  await expectStepShown(dsdemos, search.steps[1], search.counts);
+  expect(await lastLogEntry(dsdemos)).toBe(search.lines.slice(0, 7).join('\n'));
+  await expect(controls.values).toHaveText(/i = 994$/);
   await controls.last.click();
-  await expectStepShown(dsdemos, search.steps.at(-1), search.counts);
-  await expectEnd(dsdemos, search, true);
+  await expect.poll(() => stepShown(dsdemos)).toEqual({ position: steps - 1, steps });
+  expect(await lastLogEntry(dsdemos)).toBe(text);
+  await expectResult(dsdemos, search);
   await controls.back.click();
-  await expectStepShown(dsdemos, search.steps.at(-2), search.counts);
-  await expectEnd(dsdemos, search, false);
+  await expect(controls.result).toHaveText('');
+});
+
+for (const width of [360, 1366]) {
+  test(`the bars are to scale and explained at ${width} px`, async ({ dsdemos }) => {
+    const { page, parts } = dsdemos;
+    await page.setViewportSize({ width, height: 740 });
+    await openSearch(dsdemos);
+    await enter(parts.table, tableOf(1000));
+    await enter(parts.key, '12345');
+    await player(dsdemos).last.click();
+    const bars = player(dsdemos).bars;
+    await expect(bars.getByText(/^comparisons = 1001：/)).toBeVisible();
+    await expect(bars.getByText(/^bounded_value_tests = 1000：/)).toBeVisible();
+    await expect(bars.getByText(/^bounded_index_tests = 1001：/)).toBeVisible();
+    const measured = await bars.evaluate((element) => [...element.querySelectorAll('.bar-track')].map((track) => ({
+      track: track.clientWidth,
+      parts: [...track.children].map((part) => part.getBoundingClientRect().width),
+    })));
+    const most = 2001;
+    const [sentinel, bounded] = measured;
+    expect(Math.abs(sentinel.parts[0] - (sentinel.track * 1001) / most)).toBeLessThan(1.5);
+    expect(Math.abs(bounded.parts[0] - (bounded.track * 1000) / most)).toBeLessThan(1.5);
+    expect(Math.abs(bounded.parts[1] - (bounded.track * 1001) / most)).toBeLessThan(1.5);
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(width);
+  });
+}
+
+test('playing a long scan scrolls the cells to the slot compared, never the page away from the key box', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  await page.setViewportSize({ width: 360, height: 740 });
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  await enter(parts.table, tableOf(1000));
+  await controls.speed.fill('10');
+  await parts.key.focus();
+  const scrolled = await page.evaluate(() => window.scrollY);
+  await enter(parts.key, '12345');
+  await expect(controls.result).not.toHaveText('', { timeout: 20_000 });
+  expect(await page.evaluate(() => window.scrollY), 'the page where it was').toBe(scrolled);
+  await expect(parts.key).toBeInViewport();
+  await expect(controls.cells.getByRole('listitem').first()).toBeInViewport();
 });

@@ -1,19 +1,28 @@
 // The dequedemo and searchdemo views: each runs the program's own main on
-// what was typed, each box's text as one line of its standard input, and
-// shows exactly what the program printed.
+// what was typed, each box's text as one line of its standard input, shows
+// exactly what the program printed, and below it what the run left.
 
 // Wires `form` to run `program` with `runDemo(program, input)` on the lines
-// of the boxes `inputs` and show its output in `output`.
-export function createDemoView({ program, form, inputs, output, runDemo, texts }) {
+// of the boxes `inputs`, show its output in `output` and, with
+// `drawState(stateElement, state, texts)`, what its run left in
+// `stateElement`; `note` gets the text `noteText`, which says how the demo
+// reads its input.
+export function createDemoView({
+  program, form, inputs, output, stateElement, drawState, note, noteText, runDemo, texts,
+}) {
   const button = form.querySelector('button[type="submit"]');
+  note.textContent = noteText;
   form.addEventListener('submit', async (event) => {
     event.preventDefault();
     const input = inputs.map((box) => `${box.value}\n`).join('');
     button.disabled = true;
     try {
-      output.textContent = await runDemo(program, input);
+      const { output: printed, state } = await runDemo(program, input);
+      output.textContent = printed;
+      drawState(stateElement, state, texts);
     } catch (error) {
       output.textContent = texts.demoFailed(program, error.message);
+      stateElement.replaceChildren();
     } finally {
       button.disabled = false;
     }

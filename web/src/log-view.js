@@ -4,20 +4,37 @@
 // The most entries a log keeps; older ones are dropped from the page.
 const LOG_MAX_ENTRIES = 500;
 
-// Wires the log element `log`. Returns { append(command, text) }, which adds
-// the lines `text` (a last line end left out) that answered `command`.
+// Wires the log element `log`. Returns { append(command, text),
+// start(command) }: append adds the lines `text` (a last line end left out)
+// that answered `command`; start adds an entry for `command` that grows, and
+// returns { add(text) }, which adds the lines `text` to it.
 export function createLog(log) {
+  const scroll = () => {
+    // Scrolled when the frame is drawn: measuring the log now would lay the
+    // page out in the middle of the command.
+    requestAnimationFrame(() => { log.scrollTop = log.scrollHeight; });
+  };
+  const start = (command) => {
+    const entry = document.createElement('div');
+    entry.className = 'log-entry';
+    entry.dataset.command = command;
+    log.append(entry);
+    while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
+    let text = '';
+    return {
+      add(more) {
+        if (more === '') return;
+        text += more;
+        entry.textContent = text.replace(/\n$/, '');
+        scroll();
+      },
+    };
+  };
   return {
     append(command, text) {
-      const entry = document.createElement('div');
-      entry.className = 'log-entry';
-      entry.dataset.command = command;
-      entry.textContent = text.replace(/\n$/, '');
-      log.append(entry);
-      while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
-      // Scrolled when the frame is drawn: measuring the log now would lay the
-      // page out in the middle of the command.
-      requestAnimationFrame(() => { log.scrollTop = log.scrollHeight; });
+      start(command).add(text);
+      scroll();
     },
+    start,
   };
 }

@@ -3,6 +3,7 @@
 // each view its own. The ring is drawn at once, empty, while the module
 // starts; the controls, disabled in the page until then, are enabled once it
 // has.
+import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
 import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
@@ -112,8 +113,10 @@ async function startPage() {
     elements: {
       cells: byId('search-cells'),
       caption: byId('search-caption'),
+      code: byId('search-code'),
+      codeValues: byId('search-values'),
+      codeNote: byId('search-code-note'),
       result: byId('search-result'),
-      counts: byId('search-counts'),
       bars: byId('search-bars'),
       log: byId('search-log'),
       tableForm: byId('table-form'),
@@ -128,6 +131,7 @@ async function startPage() {
       forward: byId('step-forward'),
       last: byId('step-last'),
       notice: byId('key-notice'),
+      tableNotice: byId('table-notice'),
     },
     search: labs.search,
     texts: TEXTS,
@@ -141,6 +145,10 @@ async function startPage() {
     form: byId('dequedemo-form'),
     inputs: [byId('dequedemo-first'), byId('dequedemo-second')],
     output: byId('dequedemo-output'),
+    stateElement: byId('dequedemo-state'),
+    drawState: drawDequeDemoState,
+    note: byId('dequedemo-note'),
+    noteText: TEXTS.dequeDemoReads,
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });
@@ -149,6 +157,10 @@ async function startPage() {
     form: byId('searchdemo-form'),
     inputs: [byId('searchdemo-input')],
     output: byId('searchdemo-output'),
+    stateElement: byId('searchdemo-state'),
+    drawState: drawSearchDemoState,
+    note: byId('searchdemo-note'),
+    noteText: TEXTS.searchDemoReads,
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });

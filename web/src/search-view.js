@@ -1,68 +1,73 @@
 // The search step by step: the table as a row of cells r[0]..r[n], a search
-// played as steps with the scan pointer moving down from r[n], the result and
-// the counts with the bounded loop's figures as bars, and the log of what
-// searchlab prints for each table and each search.
+// played as the steps the C++ hands over, with the code panel's line and i,
+// the caption, the log, the result and the counts each appearing only when
+// the steps reach them.
 
-import { KEY_OUTCOME } from './wasm-bridge.js';
+import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
-import { createPlayer, planSearch } from './search-steps.js';
-
-// Fastest and slowest time between steps while playing, in milliseconds.
-const STEP_DELAY_FASTEST = 120;
-const STEP_DELAY_SLOWEST = 1500;
-
-// A bar of the counts chart: `parts` are [class, figure, label] triples
-// drawn end to end, each as long as its figure against `most`.
-function countBar(title, parts, most) {
-  const row = document.createElement('div');
-  row.className = 'bar-row';
-  const name = document.createElement('span');
-  name.className = 'bar-title';
-  name.textContent = title;
-  const track = document.createElement('span');
-  track.className = 'bar-track';
-  for (const [kind, figure, label] of parts) {
-    const part = document.createElement('span');
-    part.className = `bar ${kind}`;
-    part.style.width = `${(100 * figure) / Math.max(1, most)}%`;
-    part.textContent = `${label} ${figure}`;
-    track.append(part);
-  }
-  row.append(name, track);
-  return row;
-}
+import { drawSearchBars } from './search-bars.js';
+import { createSearchCode } from './search-code.js';
+import { createPlayer, stepTime } from './search-player.js';
 
 // Wires the search view.
-//   elements  { cells, caption, result, counts, bars, log, tableForm,
-//               tableInput, keyForm, keyInput, speed, stepMode, first, back,
-//               play, forward, last, notice }
+//   elements  { cells, caption, code, codeValues, codeNote, result, bars, log,
+//               tableForm, tableInput, keyForm, keyInput, speed, stepMode,
+//               first, back, play, forward, last, notice, tableNotice }
 //   search    the bridge's search session
 //   texts     the page's texts
 //   onTable(line)  called with each table line that was taken
 // Returns { useTable(line) }.
 export function createSearchView({ elements, search, texts, onTable }) {
-  const cells = elements.cells;
-  const caption = elements.caption;
-  const result = elements.result;
-  const counts = elements.counts;
-  const bars = elements.bars;
+  const {
+    cells, caption, result, bars, notice, tableNotice, speed, stepMode,
+  } = elements;
   const log = createLog(elements.log);
-  const tableInput = elements.tableInput;
-  const keyInput = elements.keyInput;
-  const speed = elements.speed;
-  const stepMode = elements.stepMode;
-  const playButton = elements.play;
-  const notice = elements.notice;
+  const code = createSearchCode({
+    list: elements.code, values: elements.codeValues, code: search.code, texts,
+  });
+  elements.codeNote.textContent = texts.scanCodeNote;
+  const tableHistory = attachLineHistory(elements.tableInput);
+  const keyHistory = attachLineHistory(elements.keyInput);
+  const { KEY_LINE, SCAN_LINE } = search;
 
   let items = [];  // the cells' elements, r[0] first
-  let steps = [];
-  let shown = null;  // the last search's lines: sentinel, result, counts
-  let marked = [];  // the cells given a class by the step shown now
+  let current = null;  // the search being shown: its record, log entry and the last step logged
+  let marks = [];  // [cell, class] pairs the step shown now has set
+  let passedFrom = Infinity;  // the lowest slot marked as passed
+
+  const unmark = () => {
+    for (const [cell, kind] of marks) cell.classList.remove(kind);
+    marks = [];
+  };
+  const mark = (slot, kind) => {
+    items[slot].classList.add(kind);
+    marks.push([items[slot], kind]);
+  };
+  // Marks slots `from` to n as compared and passed, and no others.
+  const markPassed = (from) => {
+    // Slots at or above both bounds stay passed, those below both stay not.
+    const top = Math.min(Math.max(from, passedFrom), items.length);
+    for (let slot = Math.max(1, Math.min(from, passedFrom)); slot < top; slot += 1) {
+      items[slot].classList.toggle('passed', slot >= from);
+    }
+    passedFrom = from;
+  };
+
+  const sentinelValue = () => items[0].querySelector('.cell-value');
+
+  // Scrolls the cells, and only them, so that `cell` is in view: the page
+  // itself stays where the reader has it.
+  const showCell = (cell) => {
+    const list = cells.getBoundingClientRect();
+    const box = cell.getBoundingClientRect();
+    if (box.top < list.top) cells.scrollTop -= list.top - box.top;
+    else if (box.bottom > list.bottom) cells.scrollTop += box.bottom - list.bottom;
+  };
 
   const drawTable = () => {
     const n = search.length();
-    items = [];
     const fragment = document.createDocumentFragment();
+    items = [];
     for (let slot = 0; slot <= n; slot += 1) {
       const cell = document.createElement('li');
       cell.className = slot === 0 ? 'cell sentinel' : 'cell';
@@ -77,98 +82,141 @@ export function createSearchView({ elements, search, texts, onTable }) {
       items.push(cell);
     }
     cells.replaceChildren(fragment);
-    steps = [];
-    shown = null;
-    marked = [];
+    marks = [];
+    passedFrom = n + 1;
+    current = null;
     caption.textContent = texts.tableCaption(n);
+    caption.classList.remove('caption-sentinel');
     result.textContent = '';
-    counts.textContent = '';
-    bars.replaceChildren();
+    drawSearchBars(bars, null, texts);
+    code.clear();
     player.load(0);
   };
 
-  const mark = (slot, kind) => {
-    items[slot].classList.add(kind);
-    marked.push([slot, kind]);
+  // Writes into the current search's log entry the lines of every step up
+  // to `position` not yet written.
+  const logUpTo = (position) => {
+    while (current.logged < position) {
+      current.logged += 1;
+      current.entry.add(search.stepLines(current.logged));
+    }
+  };
+  // Finishes the log entry of the search shown, as searchlab prints it
+  // whole, before another search or table replaces it.
+  const finishLog = () => {
+    if (current !== null) logUpTo(current.search.steps - 1);
   };
 
   const show = (position) => {
-    if (steps.length === 0) return;
-    for (const [slot, kind] of marked) items[slot].classList.remove(kind);
-    marked = [];
-    const step = steps[position];
-    const sentinelValue = items[0].querySelector('.cell-value');
-    sentinelValue.textContent = String(search.key());
-    mark(0, 'planted');
-    for (let at = 1; at < position; at += 1) mark(steps[at].slot, 'passed');
-    if (!step.sentinel) mark(step.slot, position === steps.length - 1 ? 'found' : 'pointer');
-    items[step.slot].scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const line = step.sentinel ? shown.sentinel : search.stepLine(step.slot);
-    caption.textContent = texts.stepCaption(position + 1, steps.length, line);
-    const done = position === steps.length - 1;
-    result.textContent = done ? shown.result : '';
-    counts.textContent = done ? shown.counts : '';
-    if (done) {
-      const figures = search.counts();
-      const most = Math.max(figures.comparisons, figures.valueTests + figures.indexTests);
-      bars.replaceChildren(
-        countBar(texts.barSentinel, [['bar-comparisons', figures.comparisons, 'comparisons']], most),
-        countBar(texts.barIndexTests, [['bar-values', figures.valueTests, 'value'],
-          ['bar-indexes', figures.indexTests, 'index']], most),
-      );
+    const step = search.step(position);
+    const found = current.search;
+    logUpTo(position);
+    unmark();
+    if (step.line !== SCAN_LINE.kWriteSentinel) {
+      markPassed(step.i + 1);
     } else {
-      bars.replaceChildren();
+      markPassed(items.length);
     }
+    sentinelValue().textContent = String(found.key);
+    mark(0, 'planted');
+    const stoppedAtSentinel = step.i === 0 && found.result === 0
+      && (step.line === SCAN_LINE.kReturn || (step.line === SCAN_LINE.kCompare && step.stopped === 1));
+    if (step.line === SCAN_LINE.kCompare) {
+      mark(step.slot, step.stopped === 1 ? (step.sentinel === 1 ? 'stopped-sentinel' : 'found') : 'pointer');
+    } else if (step.line === SCAN_LINE.kReturn) {
+      mark(step.i, found.result === 0 ? 'stopped-sentinel' : 'found');
+    } else if (step.i >= 0) {
+      mark(step.i, 'pointer');
+    }
+    showCell(items[step.i >= 0 ? step.i : 0]);
+    code.show(step, found);
+    caption.textContent = texts.stepCaption(position + 1, found.steps, texts.scanStep(step, found, SCAN_LINE));
+    caption.classList.toggle('caption-sentinel', stoppedAtSentinel);
+    const done = position === found.steps - 1;
+    result.textContent = done ? current.ending ??= search.stepLines(position).replace(/\n$/, '') : '';
+    result.classList.toggle('result-sentinel', done && found.result === 0);
+    drawSearchBars(bars, done ? found : null, texts);
   };
 
-  const delay = () => {
-    const fraction = (Number(speed.value) - Number(speed.min)) / (Number(speed.max) - Number(speed.min));
-    return STEP_DELAY_SLOWEST - fraction * (STEP_DELAY_SLOWEST - STEP_DELAY_FASTEST);
+  const controls = [elements.first, elements.back, elements.forward, elements.last];
+  const onChange = ({ position, count, playing }) => {
+    elements.first.disabled = position <= 0;
+    elements.back.disabled = position <= 0;
+    elements.forward.disabled = position >= count - 1;
+    elements.last.disabled = position >= count - 1;
+    elements.play.disabled = count <= 1;
+    elements.play.textContent = playing ? texts.pause : texts.play;
+    // A button that can no longer act hands the focus to the cells, where
+    // Left and Right go on stepping.
+    if (controls.some((button) => button.disabled && button === document.activeElement)) cells.focus();
   };
-  const onPlaying = (playing) => {
-    playButton.textContent = playing ? texts.pause : texts.play;
-  };
-  const player = createPlayer(show, delay, onPlaying);
+  const player = createPlayer({
+    show,
+    timeOf: (position) => stepTime(Number(speed.value), search.step(position).elided === 1),
+    onChange,
+  });
 
   const useTable = (line) => {
+    finishLog();
+    tableHistory.remember(line);
     const { taken, output } = search.table(line);
     log.append(texts.tableLogCommand(line), output);
+    // A refused line stays in the box, selected, with searchlab's reason
+    // beside it.
+    tableNotice.textContent = taken ? '' : output.replace(/\n$/, '');
     if (taken) {
       drawTable();
       onTable(line);
+    } else if (document.activeElement === elements.tableInput) {
+      elements.tableInput.select();
     }
     return taken;
   };
 
   const find = (line) => {
+    finishLog();
+    keyHistory.remember(line);
     const { outcome, output } = search.find(line);
     // searchlab prints nothing for these two; the page says what it did.
+    // A refused line gets searchlab's reason beside the box too, and stays
+    // in it, selected.
     notice.textContent = {
-      [KEY_OUTCOME.ignored]: texts.searchBlankLine,
-      [KEY_OUTCOME.quit]: texts.quitNotice,
+      [KEY_LINE.kIgnored]: texts.searchBlankLine,
+      [KEY_LINE.kQuit]: texts.quitNotice,
+      [KEY_LINE.kRefused]: output.replace(/\n$/, ''),
     }[outcome] ?? '';
-    if (output !== '') log.append(line, output);
-    if (outcome !== KEY_OUTCOME.searched) return;
-    const lines = output.replace(/\n$/, '').split('\n');
-    shown = { sentinel: lines[0], result: lines[lines.length - 2], counts: lines[lines.length - 1] };
-    steps = planSearch(search.length(), search.stop());
-    player.load(steps.length);
+    if (outcome === KEY_LINE.kRefused) {
+      log.append(line, output);
+      elements.keyInput.select();
+    }
+    if (outcome !== KEY_LINE.kSearched) return;
+    current = { search: search.record(), entry: log.start(line), logged: -1, ending: null };
+    player.load(current.search.steps);
     if (!stepMode.checked) player.play();
   };
 
   elements.tableForm.addEventListener('submit', (event) => {
     event.preventDefault();
-    useTable(tableInput.value);
+    useTable(elements.tableInput.value);
   });
   elements.keyForm.addEventListener('submit', (event) => {
     event.preventDefault();
-    find(keyInput.value);
+    find(elements.keyInput.value);
   });
   elements.first.addEventListener('click', player.first);
   elements.back.addEventListener('click', player.back);
-  playButton.addEventListener('click', player.toggle);
+  elements.play.addEventListener('click', player.toggle);
   elements.forward.addEventListener('click', player.forward);
   elements.last.addEventListener('click', player.last);
+  cells.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const move = {
+      ArrowLeft: player.back, ArrowRight: player.forward, Home: player.first, End: player.last,
+    }[event.key];
+    if (move === undefined || current === null) return;
+    event.preventDefault();
+    move();
+  });
 
   // searchdemo's table to start with, listed as searchlab lists it.
   log.append(texts.tableLogCommand(''), search.table('').output);

@@ -31,14 +31,51 @@ export const TEXTS = Object.freeze({
 
   // The search.
   tableCaption: (n) => `数表共 ${n} 个数，放在 r[1] 到 r[${n}]；r[0] 留给哨兵。`,
-  stepCaption: (position, steps, line) => `第 ${position} 步，共 ${steps} 步：${line}`,
+  stepCaption: (position, steps, what) => `第 ${position} 步，共 ${steps} 步：${what}`,
   sentinelCell: '哨兵',
   tableLogCommand: (line) => `数表：${line}`,
   play: '播放',
   pause: '暂停',
-  barSentinel: '带哨兵',
-  barIndexTests: '每步检查下标',
+  // What each step of the scan does, for the caption: `step` is a ScanStep
+  // record, `search` its TableSearch, `lines` the SCAN_LINE values.
+  scanStep: (step, search, lines) => {
+    switch (step.line) {
+      case lines.kWriteSentinel:
+        return `把要找的 ${search.key} 放进 r[0]，当作哨兵。`;
+      case lines.kStartAtEnd:
+        return `i 从 n = ${search.n} 开始，从最后一个数往前找。`;
+      case lines.kCompare:
+        if (step.stopped !== 1) return `r[${step.i}] 是 ${step.value}，不是 ${search.key}，接着找。`;
+        if (step.sentinel === 1) return `r[0] 是哨兵 ${step.value}：停在哨兵，没有找到。`;
+        return `r[${step.i}] 是 ${step.value}，等于 ${search.key}：循环到此为止。`;
+      case lines.kStepDown:
+        return `i 减 1，变成 ${step.i}。`;
+      default:
+        return search.result === 0 ? '返回 0：停在哨兵，没有找到。' : `返回 ${search.result}：在 r[${search.result}] 找到了 ${search.key}。`;
+    }
+  },
+  scanValues: (k, n, i) => `k = ${k}，n = ${n}，i = ${i < 0 ? '（还没有赋值）' : i}`,
+  scanValuesNone: '查找时这里显示 k、n 和 i 的值。',
+  scanCodeNote: 'search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较八个槽位。',
+  barSentinel: (figure) => `带哨兵的查找：${figure} 次检查`,
+  barBounded: (figure) => `每步检查下标的循环：${figure} 次检查`,
+  comparisonsMean: (figure) => `comparisons = ${figure}：比较 r[i] 与 k 的次数，从 r[n] 一直比到停下的位置（没找到时包括哨兵 r[0]）；下标从不检查。`,
+  valueTestsMean: (figure) => `bounded_value_tests = ${figure}：循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; 比较 r[i] 与 k 的次数。`,
+  indexTestsMean: (figure) => `bounded_index_tests = ${figure}：这个循环检查 i >= 1 的次数；没找到时，最后在 i = 0 处检查失败才结束。`,
 
   // The demos.
   demoFailed: (program, message) => `${program} 没能运行：${message}`,
+  demoNoReport: '这次运行没有留下记录。',
+  dequeDemoReads: 'dequedemo 像 scanf("%d") 那样读数：只认 ASCII 数字，读到第一个不是数字的字符为止；读不到数时 x 保持原值（脚本最后读到的队尾元素），插入的就是它。队列实验还接受全角数字。',
+  searchDemoReads: 'searchdemo 像 scanf("%d") 那样读数：只认 ASCII 数字，读到第一个不是数字的字符为止，所以全角的 ４３ 读不到数，结果是没有找到；查找实验还接受全角数字。',
+  dequeDemoLeft: (count) => `队列里有 ${count} 个元素，从队头到队尾（槽位:元素）：`,
+  dequeDemoListLabel: '从队头到队尾的元素',
+  dequeDemoSlot: (slot) => `槽位 ${slot}`,
+  dequeDemoHead: '队头',
+  dequeDemoTail: '队尾',
+  dequeDemoFigures: '队列的 front、rear 和元素个数',
+  searchDemoCellsLabel: 'searchdemo 的数表 r[0] 到 r[10]',
+  searchDemoNoNumber: '输入里没有读到数：没有查找，结果是没有找到。',
+  searchDemoAtSentinel: (key) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 比到 r[0]：停在哨兵，没有找到。`,
+  searchDemoFound: (key, slot) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
 });

@@ -3,9 +3,11 @@
 // and the records it filled. Nothing here knows what a line means or what
 // the queue holds; it asks.
 //
-// The C++ functions it calls are web/bridge.cpp's. A record is read through
+// The C++ functions it calls are web/bridge.cpp's, and for the search
+// web/search_bridge.cpp's, through search-bridge.js. A record is read through
 // records.js by the names string the C++ exports for it.
 import { enumeration, recordReader } from './records.js';
+import { createSearchSession, readDemoState } from './search-bridge.js';
 
 // The longest text passed in, in bytes: past the C++'s own line limit, so
 // that it sees a longer line as too long and says so, but small enough for
@@ -116,38 +118,13 @@ export function createBridge(createModule, wasmBase64) {
         holds: (slot) => module._WebDequeHolds(deque, slot) === 1,
         value: (slot) => module._WebDequeValue(deque, slot),
       },
-      search: {
-        // Takes a table line; returns { taken, output }.
-        table(line) {
-          const { result, output } = run(module._WebSearchTable, search, line);
-          return { taken: result === 1, output };
-        },
-        // Searches for the number on a line; returns { outcome, output },
-        // outcome being one of KEY_OUTCOME.
-        find(line) {
-          const { result, output } = run(module._WebSearchRun, search, line);
-          return { outcome: result, output };
-        },
-        // searchlab's line for the last search's comparison of slot `slot`.
-        stepLine(slot) {
-          module._WebSearchShowStep(search, slot);
-          return takeOutput().replace(/\n$/, '');
-        },
-        length: () => module._WebSearchLength(search),
-        value: (slot) => module._WebSearchValue(search, slot),
-        key: () => module._WebSearchKey(search),
-        stop: () => module._WebSearchStop(search),
-        counts: () => ({
-          comparisons: module._WebSearchComparisons(search),
-          valueTests: module._WebSearchValueTests(search),
-          indexTests: module._WebSearchIndexTests(search),
-        }),
-      },
+      search: createSearchSession({ module, session: search, run, printed }),
     };
   };
 
   // Runs a demo program's own main in a module of its own, on `input` as its
-  // standard input, and returns everything it printed.
+  // standard input. Returns { output, state }: everything it printed, and
+  // what its run left, as it reported it (search-bridge.js).
   const runDemo = async (name, input) => {
     const { module, takeOutput } = await startModule(input);
     if (name === 'dequedemo') {
@@ -155,16 +132,8 @@ export function createBridge(createModule, wasmBase64) {
     } else {
       module._WebSearchDemo();
     }
-    return takeOutput();
+    return { output: takeOutput(), state: readDemoState(module, name) };
   };
 
   return { startLabs, runDemo };
 }
-
-// What WebSearchRun returns: the bridge's KeyLine, in its order.
-export const KEY_OUTCOME = Object.freeze({
-  ignored: 0,
-  searched: 1,
-  refused: 2,
-  quit: 3,
-});
