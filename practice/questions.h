@@ -1,6 +1,6 @@
 // The practice questions: how each is made from its round's plan, and its
 // right answer, got by running the queue's own operations and SeqSearch on a
-// copy of what the question shows, with searchlab's CountTests for the
+// copy of what the question shows, with searchlab's SearchTable for the
 // counts.
 #ifndef PRACTICE_QUESTIONS_H
 #define PRACTICE_QUESTIONS_H
@@ -428,12 +428,12 @@ inline void MakeQuestion(const ExerciseCode* code, const LearnerId* id, int32_t 
 
 // Runs SeqSearch for the question's key on a copy of its table; returns
 // what it returned.
-inline int32_t SearchQuestion(const Question* question)
+inline TableSearch SearchQuestion(const Question* question)
 {
     Table copy;
     copy.n = question->table.n;
     std::memcpy(copy.r, question->table.r, sizeof(int32_t) * static_cast<std::size_t>(copy.n + 1));
-    return SeqSearch(copy.r, copy.n, question->view.key);
+    return SearchTable(&copy, question->view.key);
 }
 
 // The right answer to `question`, got by running what it shows.
@@ -453,14 +453,13 @@ inline GivenAnswer RightAnswer(const Question* question)
         }
         return right;
     }
-    const int32_t found = SearchQuestion(question);
-    const TestCounts counts = CountTests(question->table.n, found);
+    const TableSearch search = SearchQuestion(question);
     if (kind == QuestionKind::kSearchCount) {
-        right.numbers[0] = counts.comparisons;
+        right.numbers[0] = search.comparisons;
     } else if (kind == QuestionKind::kSearchPosition) {
-        right.numbers[0] = found;
+        right.numbers[0] = search.result;
     } else {
-        right.numbers[0] = counts.index_tests;
+        right.numbers[0] = search.bounded_index_tests;
     }
     return right;
 }

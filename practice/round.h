@@ -137,7 +137,8 @@ inline void ShowWorkedSteps(const Question* question)
     std::puts("过程：");
     if (!IsQueueKind(KindOf(question))) {
         Table copy = question->table;
-        SearchAndShow(&copy, question->view.key);
+        const TableSearch search = SearchTable(&copy, question->view.key);
+        ShowSearch(&copy, &search);
         return;
     }
     DoubleQueue Q = question->queue;

@@ -297,7 +297,7 @@ inline int32_t SlipAnswers(const Question* question, Slip slip, GivenAnswer (&an
         if (slip == Slip::kSentinelNotCounted) {
             number = scans.passed_index_tests;
         } else if (slip == Slip::kSentinelCountedTwice) {
-            number = CountTests(scans.n, scans.last).comparisons + 1;
+            number = SearchQuestion(question).comparisons + 1;
         } else if (slip == Slip::kFirstOccurrence) {
             number = scans.first != 0 ? scans.down_to_first : scans.n + 1;
         } else if (slip == Slip::kScanFromFront) {
