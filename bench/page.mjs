@@ -104,31 +104,33 @@ try {
   // or more.
   await page.evaluate(() => {
     window.enterFrames = [];
+    window.enterStarts = [];
     window.enterPaints = new Map();
     document.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter') return;
       const at = event.timeStamp;
+      window.enterStarts.push(at);
       requestAnimationFrame((frame) => window.enterFrames.push(frame - at));
     }, true);
     new PerformanceObserver((list) => {
       for (const entry of list.getEntries()) {
         if (!['keydown', 'keypress'].includes(entry.name) || entry.interactionId === 0) continue;
-        window.enterPaints.set(entry.interactionId, Math.max(window.enterPaints.get(entry.interactionId) ?? 0, entry.duration));
+        const known = window.enterPaints.get(entry.interactionId) ?? { start: entry.startTime, duration: 0 };
+        known.duration = Math.max(known.duration, entry.duration);
+        window.enterPaints.set(entry.interactionId, known);
       }
     }).observe({ type: 'event', durationThreshold: 16, buffered: false });
   });
-  const lines = commandLines(commandCount);
-  const slowPaints = [];
-  for (const [i, line] of lines.entries()) {
+  for (const line of commandLines(commandCount)) {
     // The box keeps a refused line, selected: typing replaces it.
     await page.keyboard.insertText(line);
     await page.keyboard.press('Enter');
-    if (i === lines.length - 101) slowPaints.push(await page.evaluate(() => window.enterPaints.size));
   }
   await page.waitForFunction((count) => window.enterFrames.length >= count, commandCount);
   await page.waitForTimeout(300);
   const frames = await page.evaluate(() => window.enterFrames);
   const paints = await page.evaluate(() => [...window.enterPaints.values()]);
+  const lastHundredFrom = await page.evaluate(() => window.enterStarts.at(-100) ?? 0);
   const machine = await import('node:os').then((os) => os.loadavg()[0]);
 
   console.log(`page: ${pagePath}`);
@@ -149,9 +151,10 @@ try {
     const below = count - reported.length;
     return rank < below ? 'under 16 ms' : ms(quantile(reported, (rank - below) / reported.length));
   };
-  const lastHundredPaints = paints.slice(slowPaints[0] ?? 0);
+  const durations = (list) => list.map((paint) => paint.duration);
+  const lastHundredPaints = durations(paints.filter((paint) => paint.start >= lastHundredFrom - 1));
   for (const [what, frameList, paintList, count] of [
-    [`all ${frames.length} commands`, frames, paints, frames.length],
+    [`all ${frames.length} commands`, frames, durations(paints), frames.length],
     ['the last 100', frames.slice(-100), lastHundredPaints, 100]]) {
     console.log(`Enter to next frame, ${what}: median ${ms(quantile(frameList, 0.5))}, 95th percentile `
       + `${ms(quantile(frameList, 0.95))}; to the frame painted after it (Event Timing): median `
