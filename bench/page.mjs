@@ -1,86 +1,168 @@
-// The page's size and speed: prints the size of dsdemos.html in bytes and,
-// in headless Chromium, the time from Enter in the command box to the
-// updated status line, over many commands (median and 95th percentile).
+// The page's size and speed, in headless Chromium: prints
+//   - the start: the time until the page can be used (its controls enabled
+//     and the page painted) against the time a static HTML file of the same
+//     size (the page with its scripts blanked out) takes to be painted, and
+//     the time until the controls are enabled against the static file's
+//     load, both opened from disk the same way, as times and as ratios
+//     (medians over several loads each);
+//   - Enter to the next frame: from the Enter key's event to the next
+//     animation frame, and to the frame painted after it as the browser's
+//     Event Timing reports it, over COMMANDS commands typed in one session
+//     (median and 95th percentile of all, and of the last hundred).
 // It prints; it is not a test.
 //
-// Usage: node bench/page.mjs [PAGE] [COMMANDS]
+// Usage: node bench/page.mjs [PAGE] [COMMANDS] [LOADS]
 //   PAGE      the built page (DSDEMOS_PAGE, or build-web/web/dsdemos.html)
-//   COMMANDS  how many commands to time (400)
+//   COMMANDS  how many commands to time (1000)
+//   LOADS     how many loads of each file to time (15)
 // CHROMIUM names the browser to drive (/usr/bin/chromium).
-import { existsSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const pagePath = resolve(process.argv[2] ?? process.env.DSDEMOS_PAGE ?? join(repo, 'build-web', 'web', 'dsdemos.html'));
-const commandCount = Number(process.argv[3] ?? 400);
+const commandCount = Number(process.argv[3] ?? 1000);
+const loadCount = Number(process.argv[4] ?? 15);
 
-if (!existsSync(pagePath)) {
-  console.error(`bench/page.mjs: ${pagePath} is missing; build it with `
-    + '"cmake --preset web && cmake --build --preset web"');
+function fail(message) {
+  console.error(`bench/page.mjs: ${message}`);
   process.exit(1);
 }
-if (!Number.isInteger(commandCount) || commandCount < 1) {
-  console.error('bench/page.mjs: COMMANDS must be a positive whole number');
-  process.exit(1);
+
+let pageText;
+try {
+  pageText = readFileSync(pagePath, 'utf8');
+} catch (error) {
+  fail(`cannot read ${pagePath} (${error.message}); build it with "cmake --preset web && cmake --build --preset web"`);
 }
+for (const [name, value] of [['COMMANDS', commandCount], ['LOADS', loadCount]]) {
+  if (!Number.isInteger(value) || value < 1) fail(`${name} must be a positive whole number`);
+}
+
+// The value at fraction `q` of the numbers `values`.
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+// The static file: the page with its scripts' text blanked out, so that it
+// has the same bytes, the same HTML and style, and runs nothing.
+const folder = mkdtempSync(join(tmpdir(), 'dsdemos-bench-'));
+const staticPath = join(folder, 'static.html');
+writeFileSync(staticPath, pageText.replace(/(<script>)([\s\S]*?)(<\/script>)/g,
+  (whole, open, body, close) => `${open}${' '.repeat(Buffer.byteLength(body))}${close}`));
 
 // The command lines to time: insertions and removals at both ends, with a
-// fill now and then, so that the ring wraps and fills up.
+// fill now and then and refusals, so that the ring wraps and fills up.
 function commandLines(count) {
-  const cycle = ['hi 5', 'ti 6', 'ti 7', 'ho', 'to', 'hi 8', 'GetHead', 'fill 30', 'to', 'ho', 'e', 'init'];
+  const cycle = ['hi 5', 'ti 6', 'ti 7', 'ho', 'to', 'hi 8', 'GetHead', 'fill 30', 'to', 'ho', 'e', 'hi x', 'init'];
   return Array.from({ length: count }, (_, i) => cycle[i % cycle.length]);
-}
-
-// The value at fraction `q` of the sorted numbers `sorted`.
-function quantile(sorted, q) {
-  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
 }
 
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 try {
+  // Loads `path` in a fresh context; returns the first contentful paint and
+  // the load event's end, and for the page the moment it was ready.
+  const load = async (path) => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(pathToFileURL(path).href);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    if (path === pagePath) await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
+    const times = await page.evaluate(() => ({
+      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+      load: performance.getEntriesByType('navigation')[0].loadEventEnd,
+      ready: performance.getEntriesByName('dsdemos-ready')[0]?.startTime ?? NaN,
+    }));
+    await context.close();
+    return times;
+  };
+  const staticLoads = [];
+  const pageLoads = [];
+  await load(staticPath);
+  await load(pagePath);
+  for (let i = 0; i < loadCount; i += 1) {
+    staticLoads.push(await load(staticPath));
+    pageLoads.push(await load(pagePath));
+  }
+  const median = (loads, key) => quantile(loads.map((times) => times[key]), 0.5);
+  const staticLoad = median(staticLoads, 'load');
+  const ready = median(pageLoads, 'ready');
+
   const page = await browser.newPage();
   await page.goto(pathToFileURL(pagePath).href);
-  const command = page.getByRole('textbox', { name: '命令', exact: true });
-  // Started once the command box has the focus.
-  await page.waitForFunction(() => document.activeElement?.labels?.[0]?.textContent === '命令');
-
-  // At each Enter, the time until the status line changes, or until the
-  // first animation frame when a command leaves it as it was.
+  await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
+  // At each Enter: the time from the key's event to the next animation
+  // frame; and, through the browser's Event Timing, the time from the key
+  // to the next frame painted after its handlers (the longest of its
+  // keydown and keypress), which the browser reports only when it is 16 ms
+  // or more.
   await page.evaluate(() => {
-    const status = document.querySelector('[aria-label="队列状态"]');
-    window.enterTimes = [];
-    let pending = null;
-    const done = (at) => {
-      if (pending === null) return;
-      window.enterTimes.push({ ms: at - pending.at, changed: pending.changed });
-      pending = null;
-    };
-    new MutationObserver(() => {
-      if (pending !== null) pending.changed = true;
-      done(performance.now());
-    }).observe(status, { childList: true, characterData: true, subtree: true });
+    window.enterFrames = [];
+    window.enterStarts = [];
+    window.enterPaints = new Map();
     document.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter') return;
-      pending = { at: performance.now(), changed: false };
-      requestAnimationFrame(() => done(performance.now()));
+      const at = event.timeStamp;
+      window.enterStarts.push(at);
+      requestAnimationFrame((frame) => window.enterFrames.push(frame - at));
     }, true);
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        if (!['keydown', 'keypress'].includes(entry.name) || entry.interactionId === 0) continue;
+        const known = window.enterPaints.get(entry.interactionId) ?? { start: entry.startTime, duration: 0 };
+        known.duration = Math.max(known.duration, entry.duration);
+        window.enterPaints.set(entry.interactionId, known);
+      }
+    }).observe({ type: 'event', durationThreshold: 16, buffered: false });
   });
-
   for (const line of commandLines(commandCount)) {
-    await command.fill(line);
-    await command.press('Enter');
+    // The box keeps a refused line, selected: typing replaces it.
+    await page.keyboard.insertText(line);
+    await page.keyboard.press('Enter');
   }
-  await page.waitForFunction((count) => window.enterTimes.length >= count, commandCount);
-  const times = await page.evaluate(() => window.enterTimes);
-  const changed = times.filter((time) => time.changed).map((time) => time.ms).sort((a, b) => a - b);
+  await page.waitForFunction((count) => window.enterFrames.length >= count, commandCount);
+  await page.waitForTimeout(300);
+  const frames = await page.evaluate(() => window.enterFrames);
+  const paints = await page.evaluate(() => [...window.enterPaints.values()]);
+  const lastHundredFrom = await page.evaluate(() => window.enterStarts.at(-100) ?? 0);
+  const machine = await import('node:os').then((os) => os.loadavg()[0]);
 
   console.log(`page: ${pagePath}`);
   console.log(`size: ${statSync(pagePath).size} bytes`);
-  console.log(`commands timed: ${changed.length} that changed the status line, of ${times.length}`);
-  console.log(`Enter to updated status: median ${quantile(changed, 0.5).toFixed(3)} ms, `
-    + `95th percentile ${quantile(changed, 0.95).toFixed(3)} ms, slowest ${changed.at(-1).toFixed(3)} ms`);
+  // The page is usable once its controls are enabled and it is painted.
+  const usable = quantile(pageLoads.map((times) => Math.max(times.ready, times.paint)), 0.5);
+  const staticPaint = median(staticLoads, 'paint');
+  console.log(`start, medians of ${loadCount} loads each from disk:`);
+  console.log(`  static file of the same size: loaded ${ms(staticLoad)}, first paint ${ms(staticPaint)}`);
+  console.log(`  the page: controls enabled ${ms(ready)}, first paint ${ms(median(pageLoads, 'paint'))}, `
+    + `usable (enabled and painted) ${ms(usable)}`);
+  console.log(`  ratios: usable to the static file's first paint ${(usable / staticPaint).toFixed(2)}; `
+    + `controls enabled to the static file's load ${(ready / staticLoad).toFixed(2)}`);
+  // Percentiles of `count` figures of which only `reported` (those of 16
+  // ms or more) are known: the others count as under 16 ms.
+  const paintQuantile = (reported, count, q) => {
+    const rank = Math.floor(q * count);
+    const below = count - reported.length;
+    return rank < below ? 'under 16 ms' : ms(quantile(reported, (rank - below) / reported.length));
+  };
+  const durations = (list) => list.map((paint) => paint.duration);
+  const lastHundredPaints = durations(paints.filter((paint) => paint.start >= lastHundredFrom - 1));
+  for (const [what, frameList, paintList, count] of [
+    [`all ${frames.length} commands`, frames, durations(paints), frames.length],
+    ['the last 100', frames.slice(-100), lastHundredPaints, 100]]) {
+    console.log(`Enter to next frame, ${what}: median ${ms(quantile(frameList, 0.5))}, 95th percentile `
+      + `${ms(quantile(frameList, 0.95))}; to the frame painted after it (Event Timing): median `
+      + `${paintQuantile(paintList, count, 0.5)}, 95th percentile ${paintQuantile(paintList, count, 0.95)}, `
+      + `${paintList.length} of ${count} at 16 ms or more`);
+  }
+  console.log(`(the machine's load average while measuring: ${machine.toFixed(2)})`);
 } finally {
   await browser.close();
+  rmSync(folder, { recursive: true, force: true });
 }

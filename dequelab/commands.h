@@ -17,19 +17,20 @@
 #include "deque/double_queue.h"
 #include "deque/queue_texts.h"
 
-// What dequelab shows at its start and for `help`.
+// What dequelab shows at its start and for `help`. Each command's words
+// before the colon are those on the page's button for it.
 constexpr const char* HelpText =
     "dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。\n"
     "每行一条命令，不分大小写：\n"
-    "  EnQueueHead N  或 hi N     在队头插入整数 N\n"
-    "  EnQueueTail N  或 ti N     在队尾插入整数 N\n"
-    "  DeQueueHead    或 ho       队头出队\n"
-    "  DeQueueTail    或 to       队尾出队\n"
-    "  GetHead        或 h        读取队头元素\n"
-    "  GetTail        或 t        读取队尾元素\n"
-    "  Empty          或 e        判断队列是否为空\n"
-    "  InitQueue      或 init     把队列置为空\n"
-    "  fill K                     在队尾依次插入 1, 2, ..., K，队列满时停止\n"
+    "  EnQueueHead N  或 hi N     队头插入：在队头插入整数 N\n"
+    "  EnQueueTail N  或 ti N     队尾插入：在队尾插入整数 N\n"
+    "  DeQueueHead    或 ho       队头出队：删除队头元素并显示它\n"
+    "  DeQueueTail    或 to       队尾出队：删除队尾元素并显示它\n"
+    "  GetHead        或 h        读队头：显示队头元素，不删除\n"
+    "  GetTail        或 t        读队尾：显示队尾元素，不删除\n"
+    "  Empty          或 e        判空：判断队列是否为空\n"
+    "  InitQueue      或 init     置空：把队列置为空\n"
+    "  fill K                     依次插入：在队尾依次插入 1, 2, ..., K，队列满时停止\n"
     "  help           或 ?        显示这段帮助\n"
     "  q                          退出\n";
 

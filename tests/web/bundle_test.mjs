@@ -65,7 +65,7 @@ test('the page\'s own modules bundle, each reached from main.js', () => {
   const dir = new URL('../../web/src/', import.meta.url);
   const sources = new Map(readdirSync(dir).filter((name) => name.endsWith('.js'))
     .map((name) => [name, readFileSync(new URL(name, dir), 'utf8')]));
-  sources.set('generated.js', "export const QUEUE_CODE = {};\nexport const MODULE_WASM = '';\n");
+  sources.set('generated.js', "export const QUEUE_CODE = {};\nexport const QUEUE_SIZE = 100;\nexport const MODULE_WASM = '';\n");
   const script = bundle(sources, 'main.js');
   for (const name of sources.keys()) assert.match(script, new RegExp(`^// ${name.replace('.', '\\.')}$`, 'm'));
 });

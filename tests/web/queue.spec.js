@@ -22,9 +22,21 @@ async function typeAndCompare({ page, parts }, lines) {
     const before = await logEntries(parts.queueLog);
     await enterCommand(page, step.line);
     await expectStep(page, parts, before, step);
-    await expect(parts.command, 'the box is emptied for the next line').toHaveValue('');
+    await expectBoxAfter(parts, step.line);
   }
   return steps;
+}
+
+// Expects the command box, after `line`, to be empty for the next line, or,
+// where the page says the line was refused, to hold it, selected.
+async function expectBoxAfter(parts, line) {
+  const box = await parts.command.evaluate((input) => ({
+    value: input.value,
+    selected: input.value.slice(input.selectionStart, input.selectionEnd),
+    refused: input.closest('[id="command-area"]').classList.contains('refused'),
+  }));
+  const expected = box.refused ? { value: line, selected: line, refused: true } : { value: '', selected: '', refused: false };
+  expect(box, `the box after "${line.slice(0, 60)}"`).toEqual(expected);
 }
 
 // The front and rear pointers' moves over `steps`: [from, to] pairs.

@@ -31,27 +31,38 @@ window.addEventListener('unhandledrejection', (event) => {
   showProblem(TEXTS.pageError(event.reason?.message ?? event.reason));
 });
 
-// Writes the link for `state` ({ commands, table }) into the address, when
-// the page is next idle: off the path from a command to its frame, and once
-// for any number of commands in between. Returns { schedule(), written(),
+// The shortest time between two writes of the address, in milliseconds: a
+// write costs time in proportion to the link's length, so a long session
+// pays for it a few times a second at most, never once a command.
+const LINK_WRITE_SPACING = 400;
+
+// Writes the link for `state` ({ commands, table }) into the address when
+// the page is next idle, at most once in LINK_WRITE_SPACING: off the path
+// from a command to its frame. The address is replaced in the session's
+// history without a navigation. Returns { schedule(), flush(), written(),
 // stop() }.
 function linkWriter(state) {
   let written = '';
   let pending = false;
   let stopped = false;
+  let lastWrite = -Infinity;
   const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
   const write = () => {
+    if (!pending || stopped) return;
     pending = false;
-    if (stopped) return;
+    lastWrite = performance.now();
     written = writeLink(state.commands, state.table);
-    if (location.hash !== written) location.replace(written === '' ? '#' : written);
+    if (location.hash !== written) history.replaceState(history.state, '', written === '' ? '#' : written);
   };
   return {
     schedule() {
       if (pending) return;
       pending = true;
-      idle(write, { timeout: 200 });
+      const wait = Math.max(0, lastWrite + LINK_WRITE_SPACING - performance.now());
+      setTimeout(() => idle(write, { timeout: 200 }), wait);
     },
+    // Writes now what is waiting to be written.
+    flush: write,
     written: () => written,
     // Writes nothing more: the page is about to start afresh.
     stop: () => { stopped = true; },
@@ -80,6 +91,11 @@ async function startPage() {
   const remember = () => {
     if (!restoring) writer.schedule();
   };
+  // Before the reader can reach the address (the address bar takes the
+  // focus, the page is hidden or left), it is written at once.
+  for (const [target, type] of [[window, 'blur'], [window, 'pagehide'], [document, 'visibilitychange']]) {
+    target.addEventListener(type, writer.flush);
+  }
 
   const queuePanel = byId('panel-queue');
   const queueView = createQueueView({
@@ -138,6 +154,7 @@ async function startPage() {
     onTable: (line) => {
       link.table = line.trim() === '' ? null : line;
       remember();
+      writer.flush();
     },
   });
   createDemoView({
@@ -172,6 +189,7 @@ async function startPage() {
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
   remember();
+  writer.flush();
 
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
@@ -185,6 +203,8 @@ async function startPage() {
   }
   byId('start-note').hidden = true;
   byId('command').focus();
+  // For bench/page.mjs: the moment the page can be used.
+  performance.mark('dsdemos-ready');
 }
 
 startPage();

@@ -1,0 +1,365 @@
+// The queue view as a learner and a teacher at a projector see it: after any
+// command its result, the code and the arithmetic in view with the ring and
+// the box; a refused line kept in the box with its reason; the slot written
+// or read and a moved pointer's old place marked; values readable from the
+// back of a room; front and rear told apart by more than hue; the buttons'
+// Chinese; and the layout drawn, disabled, while the module starts.
+import {
+  dequelab, enterCommand, expect, expectQuiet, pageUrl, parts, test, watch,
+} from './support.js';
+
+const sizes = [[1366, 768], [1920, 1080], [360, 740]];
+
+// The lines of a lesson: filling the ring, the refusals at both ends, moves
+// that wrap, a line not understood.
+const lesson = ['fill 99', 'hi 7', 'ho', 'ti 100', 'hi 7', 'bad line', 'init', 'to', 'ti 5', 'h'];
+
+// The page's parts a command's result is read from.
+function resultParts(page) {
+  return {
+    command: parts(page).command,
+    result: page.locator('#command-result'),
+    ring: page.locator('#ring'),
+    code: page.getByLabel('刚执行的操作的代码', { exact: true }),
+    arithmetic: page.getByLabel('这一步的计算', { exact: true }),
+  };
+}
+
+// The names of those of `locators` that are not wholly inside the window,
+// with their boxes.
+async function outOfView(page, locators) {
+  const { width, height } = page.viewportSize();
+  const out = [];
+  for (const [name, locator] of Object.entries(locators)) {
+    const box = await locator.boundingBox();
+    if (box === null || box.y < 0 || box.x < 0 || box.y + box.height > height + 0.5 || box.x + box.width > width + 0.5) {
+      out.push(`${name} ${JSON.stringify(box)}`);
+    }
+  }
+  return out;
+}
+
+for (const [width, height] of sizes) {
+  test.describe(`${width}x${height}`, () => {
+    test.use({ viewport: { width, height } });
+    const wide = width >= 1366;
+
+    test('after each command, typed or by a button, its result is in view with the box (and, wide, the ring, the code and the arithmetic)', async ({ dsdemos }) => {
+      const { page } = dsdemos;
+      const shown = resultParts(page);
+      const needed = wide ? shown : { command: shown.command, result: shown.result };
+      const { steps } = dequelab(lesson);
+      for (const step of steps) {
+        await enterCommand(page, step.line);
+        await expect(shown.result, step.line).toHaveText(step.log === '' ? '' : step.log);
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+        expect(await outOfView(page, needed), `out of view after "${step.line}"`).toEqual([]);
+        if (wide) expect(await page.evaluate(() => window.scrollY), 'the page did not scroll').toBe(0);
+      }
+      // By the buttons; wide, each stays in view to be clicked again.
+      const operand = parts(page).queue.getByRole('textbox', { name: 'N', exact: true });
+      await operand.fill('99');
+      for (const name of ['fill', 'EnQueueHead', 'DeQueueTail', 'GetTail']) {
+        const button = parts(page).queue.getByRole('button', { name: new RegExp(`^${name}\\b`) });
+        await button.click();
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+        expect(await outOfView(page, wide ? { ...needed, button } : needed), `out of view after the button ${name}`)
+          .toEqual([]);
+      }
+    });
+
+    if (!wide) {
+      test('on a phone, a command typed after scrolling down brings the box and its result back into view', async ({ dsdemos }) => {
+        const { page } = dsdemos;
+        const shown = resultParts(page);
+        for (const line of ['fill 30', 'help']) await enterCommand(page, line);
+        await page.getByRole('log').scrollIntoViewIfNeeded();
+        expect(await page.evaluate(() => window.scrollY)).toBeGreaterThan(300);
+        await shown.command.fill('hi 3');
+        await shown.command.press('Enter');
+        await expect(shown.result).toContainText('对3执行队头插入操作');
+        await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+        expect(await outOfView(page, { command: shown.command, result: shown.result })).toEqual([]);
+      });
+    }
+  });
+}
+
+// [lines run first, the refused line]: refusals of every kind.
+const refusals = [
+  [[], 'hi x'],
+  [[], 'frobnicate 3'],
+  [['fill 99'], 'hi 7'],
+  [['fill 99'], 'EnQueueTail 8'],
+  [['fill 98'], 'fill 5'],
+  [[], 'ho'],
+  [[], 'DeQueueTail'],
+  [[], 'h'],
+  [[], 't'],
+];
+
+test('a refused line stays in the box, selected, with the C++\'s reason beside it; the next line that runs empties the box', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const { command, result } = resultParts(page);
+  const area = page.locator('#command-area');
+  for (const [before, line] of refusals) {
+    await enterCommand(page, 'init');
+    for (const first of before) await enterCommand(page, first);
+    await enterCommand(page, line);
+    const { steps } = dequelab(['init', ...before, line]);
+    await expect(command, line).toHaveValue(line);
+    expect(await command.evaluate((box) => box.value.slice(box.selectionStart, box.selectionEnd)), `${line} selected`).toBe(line);
+    await expect(command, line).toBeFocused();
+    await expect(result, `${line}: the reason`).toHaveText(steps.at(-1).log);
+    await expect(area, line).toHaveClass(/\brefused\b/);
+    await expect(page.locator('#command-result-caption'), line).toHaveText(/没有执行|被拒绝/);
+    // Typing replaces the selected line; a line that runs empties the box.
+    await page.keyboard.insertText('e');
+    await page.keyboard.press('Enter');
+    await expect(command).toHaveValue('');
+    await expect(area).not.toHaveClass(/\brefused\b/);
+  }
+});
+
+// The slot the ring marks as just written or read and the value it shows
+// there (none for a slot a removal has just freed), whether the band beside
+// it is drawn, and the slots of the faint old pointers:
+// { touched: [slot, value] or null, band, ghosts }.
+async function marks(page) {
+  return page.evaluate(() => {
+    const size = document.querySelectorAll('#ring .slot').length;
+    const slotOf = (element) => [...document.querySelectorAll('#ring .slot')].indexOf(element.closest('.slot'));
+    const touched = document.querySelector('#ring .slot-value.touched');
+    const ghosts = {};
+    for (const ghost of document.querySelectorAll('#ring .pointer-ghost')) {
+      if (getComputedStyle(ghost).display === 'none') continue;
+      const degrees = new DOMMatrix(getComputedStyle(ghost).transform);
+      const angle = (Math.atan2(degrees.b, degrees.a) * 180) / Math.PI;
+      ghosts[ghost.classList.contains('pointer-front') ? 'front' : 'rear'] = Math.round(((angle + 360) % 360) / (360 / size)) % size;
+    }
+    const mark = document.querySelector('#ring .slot-touched');
+    return {
+      touched: touched === null ? null : [slotOf(touched), touched.textContent],
+      band: getComputedStyle(mark).display !== 'none',
+      ghosts,
+    };
+  });
+}
+
+test('the slot just written or read is marked, and a pointer that moved shows its old place faintly for that step', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  // [line, the slot marked and its value, the old places shown]
+  const expected = [
+    ['ti 5', [0, '5'], { rear: 99 }],
+    ['h', [0, '5'], {}],
+    ['hi 9', [99, '9'], { front: 99 }],
+    ['ti 6', [1, '6'], { rear: 0 }],
+    ['ho', [99, ''], { front: 98 }],
+    ['to', [1, ''], { rear: 1 }],
+    ['t', [0, '5'], {}],
+    ['e', null, {}],
+    ['fill 3', [3, '3'], { rear: 0 }],
+    ['init', null, { rear: 3 }],
+    ['ho', null, {}],
+    ['hi 4', [99, '4'], { front: 99 }],
+  ];
+  for (const [line, touched, ghosts] of expected) {
+    await enterCommand(page, line);
+    expect(await marks(page), line).toEqual({ touched, band: touched !== null, ghosts });
+  }
+  // A line that runs nothing leaves the marks of the last operation.
+  await enterCommand(page, 'not a command');
+  expect(await marks(page)).toEqual({ touched: [99, '4'], band: true, ghosts: { front: 99 } });
+});
+
+// The rendered size, in CSS px, of each value written beside the ring, its
+// text, whether it is upright, and whether its box overlaps another's.
+function valueLabels(page) {
+  return page.evaluate(() => {
+    const labels = [...document.querySelectorAll('#ring .slot-value')].filter((text) => text.textContent !== '');
+    const boxes = labels.map((text) => text.getBoundingClientRect());
+    const slots = [...document.querySelectorAll('#ring .slot path')].map((path) => {
+      const box = path.getBoundingClientRect();
+      return [box.x + box.width / 2, box.y + box.height / 2];
+    });
+    return labels.map((text, i) => {
+      const matrix = text.getScreenCTM();
+      const box = boxes[i];
+      const centre = [box.x + box.width / 2, box.y + box.height / 2];
+      const distances = slots.map(([x, y]) => Math.hypot(centre[0] - x, centre[1] - y));
+      const own = [...document.querySelectorAll('#ring .slot')].indexOf(text.closest('.slot'));
+      return {
+        text: text.textContent,
+        px: parseFloat(getComputedStyle(text).fontSize) * Math.hypot(matrix.a, matrix.b),
+        upright: Math.abs(matrix.b) < 1e-6 && Math.abs(matrix.c) < 1e-6 && matrix.a > 0,
+        overlaps: boxes.some((other, j) => j !== i && other.x < box.right - 0.5 && box.x < other.right - 0.5
+          && other.y < box.bottom - 0.5 && box.y < other.bottom - 0.5),
+        besideItsSlot: distances.indexOf(Math.min(...distances)) === own,
+      };
+    });
+  });
+}
+
+for (const [width, height] of sizes.slice(0, 2)) {
+  test(`at ${width}x${height} every value is upright, at least 14 px, beside its slot and clear of the others`, async ({ page }) => {
+    await page.setViewportSize({ width, height });
+    const url = pageUrl();
+    const seen = watch(page, url);
+    await page.goto(url);
+    await expect(parts(page).command).toBeFocused();
+    for (const line of ['fill 99', 'ho', 'ti 100', 'ho', 'ti -12']) await enterCommand(page, line);
+    const labels = await valueLabels(page);
+    expect(labels).toHaveLength(99);
+    for (const label of labels) {
+      expect(label.px, `the value ${label.text}`).toBeGreaterThanOrEqual(14);
+      expect(label.upright, `the value ${label.text} upright`).toBe(true);
+      expect(label.overlaps, `the value ${label.text} clear of the others`).toBe(false);
+      expect(label.besideItsSlot, `the value ${label.text} nearer its own slot than any other`).toBe(true);
+    }
+    // Slot numbers in a style of their own, and the legend names both.
+    const styles = await page.evaluate(() => {
+      const style = (element) => {
+        const computed = getComputedStyle(element);
+        return { fill: computed.fill, fontStyle: computed.fontStyle, fontWeight: computed.fontWeight };
+      };
+      return {
+        value: style(document.querySelector('#ring .slot-value')),
+        number: style(document.querySelector('#ring .slot-numbers text')),
+      };
+    });
+    expect(styles.number).not.toEqual(styles.value);
+    expect(styles.number.fontStyle).toBe('italic');
+    const legend = page.locator('.legend');
+    await expect(legend).toContainText('槽位编号');
+    await expect(legend).toContainText('元素的值');
+    expectQuiet(seen);
+  });
+}
+
+test.describe('360x740', () => {
+  test.use({ viewport: { width: 360, height: 740 } });
+
+  test('the slots around front and rear are drawn at 12 px or more beside the ring', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    for (const line of ['fill 20', 'ho', 'ho', 'hi 77']) await enterCommand(page, line);
+    const strip = await page.evaluate(() => [...document.querySelectorAll('#ring-strip .strip-slot')].map((cell) => ({
+      slot: cell.querySelector('.strip-number').textContent,
+      value: cell.querySelector('.strip-value').textContent,
+      valuePx: parseFloat(getComputedStyle(cell.querySelector('.strip-value')).fontSize),
+      numberPx: parseFloat(getComputedStyle(cell.querySelector('.strip-number')).fontSize),
+      pointers: [...cell.querySelectorAll('.strip-pointer')].map((tag) => tag.textContent),
+      right: cell.getBoundingClientRect().right,
+    })));
+    // front=0 after two removals and an insertion at the head; rear=19.
+    const bySlot = Object.fromEntries(strip.map((cell) => [cell.slot, cell]));
+    expect(bySlot['0'].pointers).toEqual(['front']);
+    expect(bySlot['1'].value).toBe('77');
+    expect(bySlot['19'].pointers).toEqual(['rear']);
+    expect(bySlot['19'].value).toBe('20');
+    for (const cell of strip) {
+      expect(cell.valuePx, `slot ${cell.slot}'s value`).toBeGreaterThanOrEqual(12);
+      expect(cell.numberPx, `slot ${cell.slot}'s number`).toBeGreaterThanOrEqual(12);
+      expect(cell.right, `slot ${cell.slot} within the window`).toBeLessThanOrEqual(360);
+    }
+  });
+});
+
+// The contrast ratio of two CSS colours "rgb(r, g, b)".
+function contrast(first, second) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
+      const s = c / 255;
+      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [a, b] = [luminance(first), luminance(second)].sort((x, y) => y - x);
+  return (a + 0.05) / (b + 0.05);
+}
+
+for (const colorScheme of ['light', 'dark']) {
+  test(`front and rear: 3:1 against a free and a held slot, and told apart by their lines, ${colorScheme}`, async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    await page.emulateMedia({ colorScheme });
+    for (const line of ['ti 1', 'ti 2']) await enterCommand(page, line);
+    const styles = await page.evaluate(() => {
+      const path = (selector) => {
+        const style = getComputedStyle(document.querySelector(`#ring ${selector} path`));
+        return { fill: style.fill, stroke: style.stroke, dash: style.strokeDasharray, width: style.strokeWidth };
+      };
+      return { front: path('.slot.front'), rear: path('.slot.rear'), free: path('.slot:not(.held)'), held: path('.slot.held') };
+    });
+    for (const marker of ['front', 'rear']) {
+      for (const slot of ['free', 'held']) {
+        expect(contrast(styles[marker].stroke, styles[slot].fill), `${marker} against a ${slot} slot`)
+          .toBeGreaterThanOrEqual(3);
+      }
+    }
+    expect([styles.front.dash, styles.front.width]).not.toEqual([styles.rear.dash, styles.rear.width]);
+  });
+}
+
+test.describe('1366x768', () => {
+  test.use({ viewport: { width: 1366, height: 768 } });
+
+  test('each button says what it does in Chinese, on one line, and help lists the same words', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    const buttons = parts(page).queue.locator('.operation-buttons button');
+    const shown = await buttons.evaluateAll((all) => all.map((button) => {
+      const range = document.createRange();
+      range.selectNodeContents(button);
+      const tops = [...range.getClientRects()].map((rect) => rect.top);
+      const lineHeight = parseFloat(getComputedStyle(button).fontSize) * 1.2;
+      return {
+        name: button.textContent,
+        meaning: button.querySelector('.button-meaning')?.textContent ?? '',
+        lines: Math.max(...tops) - Math.min(...tops) < lineHeight / 2 ? 1 : 2,
+      };
+    }));
+    expect(shown).toHaveLength(9);
+    await enterCommand(page, 'help');
+    const help = await page.locator('#command-result').textContent();
+    for (const button of shown) {
+      expect(button.meaning, button.name).toMatch(/\p{Script=Han}/u);
+      expect(button.lines, `${button.name} on one line`).toBe(1);
+      const command = button.name.split(' ')[0];
+      expect(help, `help's line for ${command}`).toMatch(new RegExp(`^  ${command}\\b.* ${button.meaning}：`, 'm'));
+    }
+  });
+});
+
+test('the layout is drawn at the first frame, its controls disabled with a note, and enabled once the module has started', async ({ page }) => {
+  const url = pageUrl();
+  const seen = watch(page, url);
+  // The module's WebAssembly takes two seconds longer to compile; the first
+  // frame records what the page shows.
+  await page.addInitScript(() => {
+    const compile = WebAssembly.compile;
+    WebAssembly.compile = (bytes) => new Promise((done) => { setTimeout(done, 2000); }).then(() => compile(bytes));
+    requestAnimationFrame(() => {
+      const command = document.getElementById('command');
+      window.firstFrame = {
+        slots: document.querySelectorAll('#ring .slot').length,
+        commandDisabled: command?.disabled,
+        buttonsDisabled: [...document.querySelectorAll('.operation-buttons button')].every((button) => button.disabled),
+        note: document.getElementById('start-note')?.checkVisibility(),
+        commandTop: command?.getBoundingClientRect().top,
+      };
+    });
+  });
+  await page.goto(url);
+  await expect.poll(() => page.evaluate(() => window.firstFrame)).toEqual({
+    slots: 100, commandDisabled: true, buttonsDisabled: true, note: true, commandTop: expect.any(Number),
+  });
+  const { command } = parts(page);
+  await expect(command).toBeDisabled();
+  await expect(page.getByRole('status').filter({ hasText: '正在启动' })).toBeVisible();
+  await expect(command).toBeFocused({ timeout: 10_000 });
+  await expect(command).toBeEnabled();
+  await expect(page.getByRole('status').filter({ hasText: '正在启动' })).toBeHidden();
+  await expect(parts(page).queue.getByRole('button', { name: /^fill\b/ })).toBeEnabled();
+  await enterCommand(page, 'ti 3');
+  await expect(parts(page).status).toHaveText('front=99 rear=0 count=1');
+  expectQuiet(seen);
+});
