@@ -1,6 +1,8 @@
 // Puts the page together: page.html with the style sheets and script
 // modules given after it (bundled into one script from main.js, see
-// bundle.mjs), the Emscripten module's script and its WebAssembly, and the
+// bundle.mjs), the Emscripten module's script and its WebAssembly (gzipped,
+// which halves it; the browser unpacks it with its own DecompressionStream),
+// and the
 // queue's operations as they stand in deque/double_queue.h (see
 // queue-code.mjs), all in one file. The modules import the last two from
 // './generated.js', which this writes. The file's Content-Security-Policy
@@ -11,6 +13,7 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { bundle, BundleError } from './bundle.mjs';
 import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
 
@@ -78,7 +81,7 @@ function assemble(options) {
   // JSON inside a script element, with '<' escaped so nothing can close it.
   sources.set('generated.js', `export const QUEUE_CODE = ${JSON.stringify(queueCode).replace(/</g, '\\u003c')};\n`
     + `export const QUEUE_SIZE = ${queueSize};\n`
-    + `export const MODULE_WASM = '${read(options.wasm, 'base64')}';\n`);
+    + `export const MODULE_WASM = '${gzipSync(read(options.wasm, null), { level: 9 }).toString('base64')}';\n`);
   let code;
   try {
     code = bundle(sources, 'main.js');

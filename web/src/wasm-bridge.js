@@ -34,12 +34,19 @@ function withText(module, text, fn) {
   }
 }
 
+// The bytes that the gzip data `bytes` holds, unpacked by the browser.
+function gunzip(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(stream).arrayBuffer();
+}
+
 // A bridge over the Emscripten module factory `createModule` and the
-// module's WebAssembly as base64 `wasmBase64`. The WebAssembly is compiled
-// once, at once, off the page's main thread; every module started shares
-// that compilation. Returns { startLabs(), runDemo(name, input) }.
+// module's WebAssembly, gzipped, as base64 `wasmBase64`. The WebAssembly is
+// unpacked and compiled once, at once, off the page's main thread; every
+// module started shares that compilation. Returns { startLabs(),
+// runDemo(name, input) }.
 export function createBridge(createModule, wasmBase64) {
-  const compiled = WebAssembly.compile(decodeBase64(wasmBase64));
+  const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
 
   // Starts a module with `input` as its standard input and returns
   // { module, takeOutput }, where takeOutput() returns what the module
