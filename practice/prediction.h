@@ -52,7 +52,8 @@ inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* comman
         return result;
     }
     Question question{};
-    question.view = QuestionView{1, 1, static_cast<int32_t>(QuestionKind::kQueuePointers), 1, 0};
+    question.view =
+        QuestionView{1, 1, static_cast<int32_t>(QuestionKind::kQueuePointers), 1, 0, 0, 0, 0, 0};
     question.commands[0] = read.entry->command;
     question.arguments[0] = read.n;
     question.queue = *Q;
