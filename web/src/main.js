@@ -4,8 +4,10 @@
 // starts; the controls, disabled in the page until then, are enabled once it
 // has.
 import { createDemoView } from './demo-views.js';
+import { createGradingView } from './grading-view.js';
 import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
+import { createPracticeView } from './practice-view.js';
 import { createQueueView } from './queue-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
@@ -30,7 +32,7 @@ window.addEventListener('unhandledrejection', (event) => {
   showProblem(TEXTS.pageError(event.reason?.message ?? event.reason));
 });
 
-// Writes the link for `state` ({ commands, table }) into the address, when
+// Writes the link for `state` ({ commands, table, practice }) into the address, when
 // the page is next idle: off the path from a command to its frame, and once
 // for any number of commands in between. Returns { schedule(), written(),
 // stop() }.
@@ -42,7 +44,7 @@ function linkWriter(state) {
   const write = () => {
     pending = false;
     if (stopped) return;
-    written = writeLink(state.commands, state.table);
+    written = writeLink(state.commands, state.table, state.practice);
     if (location.hash !== written) location.replace(written === '' ? '#' : written);
   };
   return {
@@ -65,15 +67,16 @@ async function startPage() {
     createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
   ];
   let labs;
+  let practice;
   try {
-    labs = await bridge.startLabs();
+    [labs, practice] = await Promise.all([bridge.startLabs(), bridge.startPractice()]);
   } catch (error) {
     showProblem(TEXTS.startFailed(error.message));
     byId('start-note').hidden = true;
     return;
   }
 
-  const link = { commands: [], table: null };
+  const link = { commands: [], table: null, practice: null };
   const writer = linkWriter(link);
   let restoring = true;
   const remember = () => {
@@ -152,6 +155,49 @@ async function startPage() {
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });
+  const practiceView = createPracticeView({
+    elements: {
+      startForm: byId('practice-start'),
+      code: byId('practice-code'),
+      id: byId('practice-id'),
+      notice: byId('practice-notice'),
+      question: byId('practice-question'),
+      questionText: byId('practice-question-text'),
+      ringArea: byId('practice-ring-area'),
+      cells: byId('practice-cells'),
+      answerForm: byId('practice-answer-form'),
+      answer: byId('practice-answer'),
+      record: byId('practice-record'),
+      end: byId('practice-end'),
+      resultsCode: byId('practice-results-code'),
+      copy: byId('practice-copy'),
+      copyNotice: byId('practice-copy-notice'),
+    },
+    ring: createRing(byId('practice-ring'), QUEUE_SIZE, TEXTS),
+    round: practice.round,
+    names: practice.names,
+    texts: TEXTS,
+    seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
+    onRound: (round) => {
+      link.practice = round;
+      remember();
+    },
+  });
+  createGradingView({
+    elements: {
+      form: byId('grading-form'),
+      input: byId('grading-input'),
+      notice: byId('grading-notice'),
+      table: byId('grading-table'),
+      head: byId('grading-head'),
+      body: byId('grading-body'),
+      download: byId('grading-download'),
+    },
+    grader: practice.grader,
+    names: practice.names,
+    kindHeading: practice.kindHeading,
+    texts: TEXTS,
+  });
   createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
@@ -159,6 +205,10 @@ async function startPage() {
   if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
+  if (saved.practice !== null) {
+    byId('tab-practice').click();
+    practiceView.start(saved.practice.code, saved.practice.id);
+  }
   remember();
 
   // A link pasted into the address bar of an open page starts it afresh.
@@ -172,7 +222,8 @@ async function startPage() {
     else part.inert = false;
   }
   byId('start-note').hidden = true;
-  byId('command').focus();
+  if (saved.practice === null) byId('command').focus();
+  else byId('practice-answer').focus();
 }
 
 startPage();

@@ -44,7 +44,7 @@ function gunzip(bytes) {
 // module's WebAssembly, gzipped, as base64 `wasmBase64`. The WebAssembly is
 // unpacked and compiled once, at once, off the page's main thread; every
 // module started shares that compilation. Returns { startLabs(),
-// runDemo(name, input) }.
+// startPractice(), runDemo(name, input) }.
 export function createBridge(createModule, wasmBase64) {
   const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
 
@@ -65,12 +65,13 @@ export function createBridge(createModule, wasmBase64) {
       writeByte: (byte) => { printed.push(byte); },
     });
     const decoder = new TextDecoder();
-    const takeOutput = () => {
-      const text = decoder.decode(new Uint8Array(printed));
+    const takeBytes = () => {
+      const bytes = new Uint8Array(printed);
       printed = [];
-      return text;
+      return bytes;
     };
-    return { module, takeOutput };
+    const takeOutput = () => decoder.decode(takeBytes());
+    return { module, takeOutput, takeBytes };
   };
 
   // Starts the labs' module and returns the two sessions, the queue by hand
@@ -153,6 +154,82 @@ export function createBridge(createModule, wasmBase64) {
     };
   };
 
+  // Starts a module for the practice and returns its round and its grader
+  // (web/practice_bridge.cpp), each with what it printed, and the
+  // enumerations their records use.
+  const startPractice = async () => {
+    const { module, takeOutput, takeBytes } = await startModule('');
+    const string = (pointer) => module.UTF8ToString(pointer);
+    const heap32 = () => module.HEAP32;
+    const readQuestion = recordReader(heap32, string(module._WebQuestionViewFields()));
+    const readResult = recordReader(heap32, string(module._WebAnswerResultFields()));
+    const readEnd = recordReader(heap32, string(module._WebRoundEndFields()));
+    const readRow = recordReader(heap32, string(module._WebGradeRowFields()));
+    const round = module.stackAlloc(module._WebPracticeSize());
+    const grader = module.stackAlloc(module._WebGradeSize());
+    takeOutput();
+    const printed = (fn, ...args) => {
+      fn(...args);
+      return takeOutput();
+    };
+    return {
+      names: {
+        QuestionKind: enumeration(string(module._WebQuestionKindNames())),
+        Verdict: enumeration(string(module._WebVerdictNames())),
+        Slip: enumeration(string(module._WebSlipNames())),
+        GradedLine: enumeration(string(module._WebGradedLineNames())),
+      },
+      kindHeading: (kind) => string(module._WebKindHeading(kind)),
+      round: {
+        // Starts a round on the code typed (blank: a fresh code from
+        // `seed`, two 32-bit numbers) for the id typed. Returns { started,
+        // output }, started being one of PRACTICE_START.
+        start(code, id, seed) {
+          const started = withText(module, code, (codeAt, codeLength) => withText(module, id,
+            (idAt, idLength) => module._WebPracticeStart(round, codeAt, codeLength, idAt, idLength,
+              seed[0], seed[1])));
+          return { started, output: takeOutput() };
+        },
+        // Answers the current question; returns { result, output }.
+        answer(line) {
+          const at = withText(module, line, (pointer, length) => module._WebPracticeAnswer(round, pointer, length));
+          return { result: readResult(at), output: takeOutput() };
+        },
+        question: () => readQuestion(module._WebPracticeQuestion(round)),
+        end: () => readEnd(module._WebPracticeEnd(round)),
+        // The question's heading, commands or key, and what to answer.
+        text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
+        holds: (slot) => module._WebPracticeHolds(round, slot) === 1,
+        value: (slot) => module._WebPracticeValue(round, slot),
+        tableValue: (slot) => module._WebPracticeTableValue(round, slot),
+        code: () => string(module._WebPracticeCode(round)),
+        id: () => string(module._WebPracticeId(round)),
+        resultsCode: () => string(module._WebPracticeResultsCode(round)),
+      },
+      grader: {
+        // Grades a line as line `number` of --grade's input; returns the
+        // GradeRow record.
+        line(text, number) {
+          const at = withText(module, text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
+          takeOutput();
+          return readRow(at);
+        },
+        code: () => string(module._WebGradeCode(grader)),
+        id: () => string(module._WebGradeId(grader)),
+        problem: () => printed(module._WebGradeShowProblem, grader),
+        // The bytes of the CSV's header, and of the last line's row.
+        csvHeader() {
+          module._WebGradeCsvHeader();
+          return takeBytes();
+        },
+        csvRow() {
+          module._WebGradeCsvRow(grader);
+          return takeBytes();
+        },
+      },
+    };
+  };
+
   // Runs a demo program's own main in a module of its own, on `input` as its
   // standard input, and returns everything it printed.
   const runDemo = async (name, input) => {
@@ -165,7 +242,7 @@ export function createBridge(createModule, wasmBase64) {
     return takeOutput();
   };
 
-  return { startLabs, runDemo };
+  return { startLabs, startPractice, runDemo };
 }
 
 // What WebSearchRun returns: the bridge's KeyLine, in its order.
@@ -174,4 +251,11 @@ export const KEY_OUTCOME = Object.freeze({
   searched: 1,
   refused: 2,
   quit: 3,
+});
+
+// What WebPracticeStart returns.
+export const PRACTICE_START = Object.freeze({
+  started: 0,
+  codeRefused: 1,
+  idRefused: 2,
 });
