@@ -47,6 +47,7 @@ struct PracticeSession {
     PracticeRound round;
     Line line;
     char code[ExerciseCodeLength + 1];
+    bool answered;  // the last line was an answer, and the next question is still to be shown
 };
 
 // The grader on the page: the line being read and the last line graded,
@@ -147,6 +148,7 @@ int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_leng
         return static_cast<int32_t>(Start::kIdRefused);
     }
     WriteExerciseCode(&exercise, s->code);
+    s->answered = false;
     StartRound(&s->round, &exercise, &learner);
     PromptIfWaiting(&s->round);
     return static_cast<int32_t>(Start::kStarted);
@@ -154,26 +156,30 @@ int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_leng
 
 // Takes the line of `length` bytes at `text` as the answer to the current
 // question, as dspractice takes a line at its prompt, and prints what
-// dspractice prints for it, then the prompt while the round goes on. Does
-// nothing once the round is over. Returns the record of the answer.
+// dspractice prints for it up to the next question: the feedback on an
+// answer, the line that says what is expected, or, for q, the end of the
+// round. WebPracticeNext then prints the rest. Does nothing once the round
+// is over. Returns the record of the answer.
 const AnswerResult* WebPracticeAnswer(PracticeSession* s, const char* text, int32_t length)
 {
     if (s->round.end.over == 0) {
         TakeLine(text, length, &s->line);
-        AnswerLine(&s->round, &s->line);
-        PromptIfWaiting(&s->round);
+        s->answered = AnswerLine(&s->round, &s->line) == AnswerRead::kAnswer;
     }
+    std::fflush(stdout);
     return &s->round.result;
 }
 
-// Ends the round as q does, when it is not over yet.
-const RoundEnd* WebPracticeQuit(PracticeSession* s)
+// Prints what dspractice prints after WebPracticeAnswer's part: after an
+// answer the next question or the end of the round, then the prompt while
+// the round goes on.
+void WebPracticeNext(PracticeSession* s)
 {
-    if (s->round.end.over == 0) {
-        EndRound(&s->round);
-        std::fflush(stdout);
+    if (s->answered) {
+        s->answered = false;
+        NextQuestion(&s->round);
     }
-    return &s->round.end;
+    PromptIfWaiting(&s->round);
 }
 
 const QuestionView* WebPracticeQuestion(const PracticeSession* s)

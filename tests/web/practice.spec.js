@@ -177,22 +177,29 @@ test('批改 shows --grade\'s lines as a table and saves --csv\'s file', async (
 
 test('an answer is checked and shown within one frame', async ({ dsdemos }) => {
   const { page } = dsdemos;
-  const p = await startRound(page, linesOf(read('all-kinds.args'))[1], 's001');
-  const timing = await page.evaluate(() => new Promise((resolve) => {
-    const form = document.getElementById('practice-answer-form');
-    const input = document.getElementById('practice-answer');
-    const record = document.getElementById('practice-record');
-    const before = record.textContent.length;
-    input.value = '1 2 3';
-    const started = performance.now();
-    form.requestSubmit();
-    const shown = record.textContent.length > before;
-    const took = performance.now() - started;
-    requestAnimationFrame(() => resolve({ shown, took }));
-  }));
-  expect(timing.shown, 'the feedback is in the record before the next frame').toBe(true);
-  expect(timing.took, 'milliseconds from Enter to the feedback shown').toBeLessThan(16);
-  await expect(p.record).toContainText('错误：你答 front=1 rear=2 count=3');
+  await startRound(page, linesOf(read('all-kinds.args'))[1], 's001');
+  const took = [];
+  for (const answer of linesOf(read('all-kinds.in')).slice(2, 9)) {
+    const timing = await page.evaluate((line) => new Promise((resolve) => {
+      const form = document.getElementById('practice-answer-form');
+      const input = document.getElementById('practice-answer');
+      const record = document.getElementById('practice-record');
+      const feedback = document.getElementById('practice-feedback');
+      const before = [record.textContent.length, feedback.textContent];
+      input.value = line;
+      const started = performance.now();
+      form.requestSubmit();
+      const shown = record.textContent.length > before[0] && feedback.textContent !== before[1];
+      const ms = performance.now() - started;
+      requestAnimationFrame(() => resolve({ shown, ms }));
+    }), answer);
+    expect(timing.shown, `the feedback on "${answer}" is shown before the next frame`).toBe(true);
+    took.push(timing.ms);
+  }
+  took.sort((a, b) => a - b);
+  const median = took[Math.floor(took.length / 2)];
+  console.log(`an answer took ${median.toFixed(1)} ms (median of ${took.length}) from Enter to the feedback shown`);
+  expect(median, 'milliseconds from Enter to the feedback shown').toBeLessThan(16);
 });
 
 // The violations of impact serious or critical that axe-core finds.

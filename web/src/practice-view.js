@@ -1,6 +1,7 @@
 // The practice round (练习): the boxes 练习码 and 学号 and 开始, the question
 // with the queue drawn as the lab's ring or the table as cells, the answer
-// box 答案, the round's record, and at its end the results code with a
+// box 答案 with the feedback on the last answer beside it, the round's
+// record, and at its end the results code with a
 // button that copies it. What the record holds is what dspractice prints for
 // the same code, id and answers; what the view draws comes from the engine's
 // records. Nothing typed is read here: every line goes to the C++ as it is.
@@ -12,8 +13,8 @@ const RECORD_MAX_CHARS = 400_000;
 
 // Wires the practice view.
 //   elements  { startForm, code, id, notice, question, questionText,
-//               ringArea, cells, answerForm, answer, record, end,
-//               resultsCode, copy, copyNotice }
+//               ringArea, cells, answerForm, answer, feedback, record, end,
+//               summary, resultsCode, copy, copyNotice }
 //   ring      a drawing of the ring ({ update(step, queue, marked) })
 //   round     the bridge's practice round; names, its enumerations
 //   texts     the page's texts
@@ -25,9 +26,16 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
   const queueKinds = [QuestionKind.kQueuePointers, QuestionKind.kQueueValue, QuestionKind.kQueueSteps];
   let shownNumber = 0;
 
+  // Adds `text` to the record as a text node of its own, so that a long
+  // record is not written again for each answer.
+  let recorded = 0;
   const record = (text) => {
-    const all = elements.record.textContent + text;
-    elements.record.textContent = all.length > RECORD_MAX_CHARS ? all.slice(-RECORD_MAX_CHARS) : all;
+    elements.record.append(text);
+    recorded += text.length;
+    while (recorded > RECORD_MAX_CHARS && elements.record.firstChild !== null) {
+      recorded -= elements.record.firstChild.textContent.length;
+      elements.record.firstChild.remove();
+    }
     requestAnimationFrame(() => { elements.record.scrollTop = elements.record.scrollHeight; });
   };
 
@@ -84,7 +92,9 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
       return false;
     }
     elements.notice.textContent = '';
-    elements.record.textContent = '';
+    elements.feedback.textContent = '';
+    elements.record.replaceChildren();
+    recorded = 0;
     record(output);
     shownNumber = 0;
     elements.end.hidden = true;
@@ -108,8 +118,14 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
     const line = elements.answer.value;
     elements.answer.value = '';
     const { output } = round.answer(line);
-    record(output);
+    const more = round.next();
+    if (output !== '') elements.feedback.textContent = output.replace(/\n$/, '');
+    record(output + more);
     if (round.end().over === 1) {
+      // The summary, score and results code as the C++ printed them: after
+      // the last answer's feedback, or as all that q gave.
+      elements.summary.textContent = (more === '' ? output : more).trim();
+      if (more === '') elements.feedback.textContent = '';
       showEnd();
       elements.copy.focus();
     } else {

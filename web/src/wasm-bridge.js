@@ -190,11 +190,15 @@ export function createBridge(createModule, wasmBase64) {
               seed[0], seed[1])));
           return { started, output: takeOutput() };
         },
-        // Answers the current question; returns { result, output }.
+        // Answers the current question; returns { result, output }, the
+        // output being what the C++ printed up to the next question.
         answer(line) {
           const at = withText(module, line, (pointer, length) => module._WebPracticeAnswer(round, pointer, length));
           return { result: readResult(at), output: takeOutput() };
         },
+        // What the C++ prints after an answer's output: the next question
+        // (or the round's end) after an answer, then the prompt.
+        next: () => printed(module._WebPracticeNext, round),
         question: () => readQuestion(module._WebPracticeQuestion(round)),
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
