@@ -284,7 +284,9 @@ int Play(const Options* options)
             EndRound(&round);
             break;
         }
-        AnswerLine(&round, &line);
+        if (AnswerLine(&round, &line) == AnswerRead::kAnswer) {
+            NextQuestion(&round);
+        }
     }
     StopLineReader(&reader);
     return FinishOutput(ProgramName);

@@ -278,7 +278,8 @@ inline void StartRound(PracticeRound* round, const ExerciseCode* code, const Lea
 // Takes `line` as the answer to the current question of `round`, which must
 // not be over: a blank line changes nothing; q ends the round; a line that
 // cannot be read gets one line saying what is expected and the question
-// stays; an answer gets its feedback and the next question (or the end).
+// stays; an answer gets its feedback, after which the caller shows the next
+// question (or the end) with NextQuestion.
 inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
 {
     const QuestionKind kind = KindOf(&round->question);
@@ -312,7 +313,6 @@ inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
     round->result.verdict = static_cast<int32_t>(correct ? Verdict::kRight : Verdict::kWrong);
     round->result.slip = static_cast<int32_t>(slip);
     ShowFeedback(&round->question, &given, &right, slip);
-    NextQuestion(round);
     return read;
 }
 
