@@ -1,6 +1,6 @@
 // Puts the page together: page.html with the style sheets and script
 // modules given after it (bundled into one script from main.js, see
-// bundle.mjs), the Emscripten module's script and its WebAssembly (gzipped,
+// bundle.mjs, its whole-line comments left out), the Emscripten module's script and its WebAssembly (gzipped,
 // which halves it; the browser unpacks it with its own DecompressionStream),
 // and the
 // queue's operations as they stand in deque/double_queue.h (see
@@ -54,6 +54,23 @@ function embeddable(text, tag, path) {
   return text;
 }
 
+// The script `code` without its whole-line comments, which the sources keep
+// and the page need not carry. A line beginning with // is a comment unless
+// a template literal or a string continued with a backslash spans it; the
+// page's modules use neither across lines, and a script that does is
+// refused rather than cut.
+function withoutLineComments(code) {
+  const comment = (line) => /^\s*\/\//.test(line);
+  const lines = code.split('\n');
+  lines.forEach((line, i) => {
+    const rest = line.replace(/\\./g, '').replace(/\/\/.*$/, '');
+    if (!comment(line) && ((rest.match(/`/g) ?? []).length % 2 !== 0 || /\\$/.test(line))) {
+      fail(`the bundled script's line ${i + 1} continues a literal on the next line; keep literals on one line`);
+    }
+  });
+  return lines.filter((line) => !comment(line)).join('\n');
+}
+
 function sha256(text) {
   return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
@@ -90,7 +107,7 @@ function assemble(options) {
     throw error;
   }
   const module = embeddable(read(options.module), 'script', options.module);
-  const page = embeddable(`(() => {\n'use strict';\n${code}})();\n`, 'script', 'a script');
+  const page = embeddable(`(() => {\n'use strict';\n${withoutLineComments(code)}})();\n`, 'script', 'a script');
 
   const policy = [
     "default-src 'none'",

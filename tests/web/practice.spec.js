@@ -248,3 +248,40 @@ test.describe('360 px wide', () => {
     });
   });
 });
+
+test('先预测: the practice engine checks front and rear before the command runs beside its verdict', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  const toggle = page.getByRole('switch', { name: '先预测' });
+  const predict = page.getByRole('textbox', { name: /^预测/ });
+  const verdict = page.getByRole('status', { name: '预测的结果' });
+  await expect(toggle).not.toBeChecked();
+  await toggle.check();
+  await p.command.fill('ti 5');
+  await p.command.press('Enter');
+  await expect(predict).toBeFocused();
+  await expect(p.status).toHaveText('front=99 rear=99 count=0');
+  await predict.fill('x');
+  await predict.press('Enter');
+  await expect(verdict).toHaveText('请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）');
+  await expect(p.status).toHaveText('front=99 rear=99 count=0');
+  await predict.fill('99 100');
+  await predict.press('Enter');
+  await expect(verdict).toHaveText(/^错误：你答 front=99 rear=100，正确答案是 front=99 rear=0\n这是忘了绕回得到的结果/);
+  await expect(p.status).toHaveText('front=99 rear=0 count=1');
+  await p.command.fill('ho');
+  await p.command.press('Enter');
+  await predict.fill('front=0 rear=0');
+  await predict.press('Enter');
+  await expect(verdict).toHaveText('正确：front=0 rear=0');
+  await expect(p.status).toHaveText('front=0 rear=0 count=0');
+  // A line with nothing to predict runs at once, and so does every line
+  // with the switch off.
+  await p.command.fill('fill 3');
+  await p.command.press('Enter');
+  await expect(p.status).toHaveText('front=0 rear=3 count=3');
+  await toggle.uncheck();
+  await p.command.fill('to');
+  await p.command.press('Enter');
+  await expect(p.status).toHaveText('front=0 rear=2 count=2');
+  await expect(predict).toBeHidden();
+});

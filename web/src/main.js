@@ -8,6 +8,7 @@ import { createGradingView } from './grading-view.js';
 import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { createPracticeView } from './practice-view.js';
+import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
@@ -110,6 +111,17 @@ async function startPage() {
       link.commands.push(line);
       remember();
     },
+    before: createPredictView({
+      elements: {
+        toggle: byId('predict-switch'),
+        form: byId('predict-form'),
+        input: byId('predict'),
+        line: byId('predict-line'),
+        verdict: byId('predict-verdict'),
+      },
+      queue: labs.queue,
+      names: labs.names,
+    }),
   });
   const searchView = createSearchView({
     elements: {

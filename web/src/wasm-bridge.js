@@ -80,6 +80,7 @@ export function createBridge(createModule, wasmBase64) {
     const { module, takeOutput } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
     const readQueueStep = recordReader(() => module.HEAP32, string(module._WebQueueStepFields()));
+    const readPrediction = recordReader(() => module.HEAP32, string(module._WebPredictionResultFields()));
     // The records live on the module's stack, below everything a later call
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
@@ -101,6 +102,7 @@ export function createBridge(createModule, wasmBase64) {
         LineOutcome: enumeration(string(module._WebLineOutcomeNames())),
         Command: enumeration(string(module._WebCommandNames())),
         QueueBranch: enumeration(string(module._WebQueueBranchNames())),
+        Prediction: enumeration(string(module._WebPredictionNames())),
       },
       queue: {
         // Runs a command line; returns { step, output }: the QueueStep
@@ -121,6 +123,17 @@ export function createBridge(createModule, wasmBase64) {
         statusLine: () => printed(module._WebDequeShowStatus, deque).replace(/\n$/, ''),
         // The elements from head to tail, as dequelab lists them.
         list: () => printed(module._WebDequeList, deque),
+        // Whether `line` runs one operation whose front and rear can be
+        // predicted (先预测).
+        predictable: (line) => withText(module, line, (pointer, length) => module._WebDequePredictable(deque, pointer, length)) === 1,
+        // Checks `prediction` of front and rear after `line`, leaving the
+        // queue as it is; returns { result, output }, result the
+        // PredictionResult record.
+        predict(line, prediction) {
+          const at = withText(module, line, (lineAt, lineLength) => withText(module, prediction,
+            (predictionAt, predictionLength) => module._WebDequePredict(deque, lineAt, lineLength, predictionAt, predictionLength)));
+          return { result: readPrediction(at), output: takeOutput() };
+        },
         holds: (slot) => module._WebDequeHolds(deque, slot) === 1,
         value: (slot) => module._WebDequeValue(deque, slot),
       },
