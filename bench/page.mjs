@@ -8,7 +8,8 @@
 //   - Enter to the next frame: from the Enter key's event to the next
 //     animation frame, and to the frame painted after it as the browser's
 //     Event Timing reports it, over COMMANDS commands typed in one session
-//     (median and 95th percentile of all, and of the last hundred).
+//     (median and 95th percentile of all, and of the last hundred);
+//   - Enter in 答案 to the feedback shown, over four practice rounds.
 // It prints; it is not a test.
 //
 // Usage: node bench/page.mjs [PAGE] [COMMANDS] [LOADS]
@@ -162,6 +163,36 @@ try {
       + `${paintList.length} of ${count} at 16 ms or more`);
   }
   console.log(`(the machine's load average while measuring: ${machine.toFixed(2)})`);
+
+  // Practice: four fresh rounds of ten questions, answered "1 2 3" or "7"
+  // (read for some kinds, refused with a line for others: feedback either
+  // way), timed from Enter in 答案 to the feedback shown.
+  await page.getByRole('tab', { name: '练习', exact: true }).click();
+  await page.evaluate(() => {
+    const feedback = document.getElementById('practice-feedback');
+    window.answerTimes = [];
+    let at = null;
+    new MutationObserver(() => {
+      if (at !== null) window.answerTimes.push(performance.now() - at);
+      at = null;
+    }).observe(feedback, { childList: true, characterData: true, subtree: true });
+    document.getElementById('practice-answer').addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') at = performance.now();
+    }, true);
+  });
+  const answer = page.getByRole('textbox', { name: '答案', exact: true });
+  for (let round = 0; round < 4; round += 1) {
+    await page.getByRole('textbox', { name: '练习码', exact: true }).fill('');
+    await page.getByRole('button', { name: '开始', exact: true }).click();
+    for (let question = 0; question < 10; question += 1) {
+      await answer.fill(question % 2 === 0 ? '1 2 3' : '7');
+      await answer.press('Enter');
+    }
+  }
+  const answers = (await page.evaluate(() => window.answerTimes)).sort((a, b) => a - b);
+  console.log(`Enter in 答案 to the feedback shown: median ${quantile(answers, 0.5).toFixed(3)} ms, `
+    + `95th percentile ${quantile(answers, 0.95).toFixed(3)} ms, slowest ${answers.at(-1).toFixed(3)} ms `
+    + `(${answers.length} answers)`);
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

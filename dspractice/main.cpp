@@ -221,8 +221,8 @@ void DescribeCode(const ExerciseCode* code)
 
 int NewCode(const Options* options)
 {
-    ExerciseCode code{FreshSeed() & SeedMask, AllKinds, DefaultQuestions,
-                      options->per_learner ? 1 : 0};
+    ExerciseCode code = FreshExerciseCode(FreshSeed());
+    code.per_learner = options->per_learner ? 1 : 0;
     if (options->kinds != nullptr) {
         code.kinds = ReadKinds(options->kinds);
         if (code.kinds == 0) {
@@ -248,7 +248,7 @@ int NewCode(const Options* options)
 
 int Play(const Options* options)
 {
-    ExerciseCode code{FreshSeed() & SeedMask, AllKinds, DefaultQuestions, 0};
+    ExerciseCode code = FreshExerciseCode(FreshSeed());
     if (options->code != nullptr) {
         const CodeProblem problem = ReadExerciseCode(TextOf(options->code), &code);
         if (problem != CodeProblem::kNone) {
@@ -282,7 +282,9 @@ int Play(const Options* options)
             EndRound(&round);
             break;
         }
-        AnswerLine(&round, &line);
+        if (AnswerLine(&round, &line) == AnswerRead::kAnswer) {
+            NextQuestion(&round);
+        }
     }
     StopLineReader(&reader);
     return FinishOutput(ProgramName);
@@ -295,27 +297,14 @@ int Play(const Options* options)
 bool GradeStream(std::FILE* in, const char* file, std::FILE* csv, int32_t* refused)
 {
     Line line;
-    RoundRecord record{};
+    GradingLine graded{};
     int32_t number = 0;
     while (ReadLine(in, &line)) {
-        ++number;
-        CodeProblem problem = CodeProblem::kNone;
-        switch (ReadGradedLine(&line, &record, &problem)) {
-        case GradedLine::kBlank:
-            break;
-        case GradedLine::kGraded: {
-            const Grade grade = GradeRound(&record);
-            PrintGradeLine(file, number, &record, &grade);
-            if (csv != nullptr) {
-                WriteCsvRow(csv, file, number, &record, &grade);
-            }
-            break;
+        GradeLine(file, ++number, &line, &graded);
+        if (graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded) && csv != nullptr) {
+            WriteCsvRow(csv, file, number, &graded.record, &graded.grade);
         }
-        case GradedLine::kRefused:
-            PrintRefusedLine(file, number, problem);
-            ++*refused;
-            break;
-        }
+        *refused += graded.row.outcome == static_cast<int32_t>(GradedLine::kRefused) ? 1 : 0;
     }
     if (std::ferror(in) != 0) {
         ReportFailure(ProgramName, file != nullptr ? file : "无法读取标准输入", errno);

@@ -62,6 +62,13 @@ enum class CodeProblem {
     kContent,    // the check matches but the content is no round
 };
 
+// The code of a fresh round: all kinds, DefaultQuestions questions, the same
+// numbers for every learner, and the seed `seed` (cut to SeedBits bits).
+inline ExerciseCode FreshExerciseCode(uint64_t seed)
+{
+    return ExerciseCode{seed & SeedMask, AllKinds, DefaultQuestions, 0};
+}
+
 // The alphabet's value of `c` in either case, -1 for a character outside it.
 inline int32_t CodeDigit(int c)
 {

@@ -11,6 +11,7 @@
 
 #include "common/console_io.h"
 #include "common/line_input.h"
+#include "common/named_fields.h"
 #include "practice/codes.h"
 #include "practice/kinds.h"
 #include "practice/questions.h"
@@ -42,12 +43,11 @@ inline Grade GradeRound(const RoundRecord* record)
     return grade;
 }
 
-// What a line given to the grader turned out to be.
-enum class GradedLine {
-    kBlank,    // nothing but blanks: skipped
-    kGraded,   // a results code, graded
-    kRefused,  // anything else
-};
+// What a line given to the grader turned out to be: nothing but blanks
+// (skipped), a results code (graded), or anything else (refused).
+#define GRADED_LINES(F) F(kBlank) F(kGraded) F(kRefused)
+enum class GradedLine : int32_t { GRADED_LINES(NAMED_VALUE) };
+constexpr const char* GradedLineNames = GRADED_LINES(FIELD_NAME);
 
 // Reads `line` as one results code, with blanks around it allowed, into
 // `record`, which is left untouched unless the result is kGraded; on
@@ -110,6 +110,65 @@ inline void PrintRefusedLine(const char* file, int32_t line_number, CodeProblem 
     PrintLinePlace(file, line_number);
     SayResultsCodeProblem(problem);
     std::putchar('\n');
+}
+
+// A graded line as the page reads it: its number, what it was (a
+// GradedLine), right and asked in all, and right and asked for each kind,
+// by the kind's number.
+#define GRADE_ROW_FIELDS(F)                                                                 \
+    F(line)                                                                                 \
+    F(outcome)                                                                              \
+    F(right)                                                                                \
+    F(asked)                                                                                \
+    F(right_0)                                                                              \
+    F(asked_0)                                                                              \
+    F(right_1) F(asked_1) F(right_2) F(asked_2) F(right_3) F(asked_3) F(right_4) F(asked_4) \
+        F(right_5) F(asked_5)
+struct GradeRow {
+    GRADE_ROW_FIELDS(NAMED_FIELD)
+};
+constexpr const char* GradeRowFields = GRADE_ROW_FIELDS(FIELD_NAME);
+
+// The last line graded: its row, and for a results code the round and its
+// grade; for a refused line, why.
+struct GradingLine {
+    GradeRow row;
+    RoundRecord record;
+    Grade grade;
+    CodeProblem problem;
+};
+
+// Grades `line`, line `line_number` of `file` (nullptr for standard input),
+// into `graded` and prints what --grade prints for it: nothing for a blank
+// line, the grading line for a results code, the refusal otherwise.
+inline void GradeLine(const char* file, int32_t line_number, const Line* line, GradingLine* graded)
+{
+    graded->problem = CodeProblem::kNone;
+    graded->grade = Grade{};
+    const GradedLine outcome = ReadGradedLine(line, &graded->record, &graded->problem);
+    if (outcome == GradedLine::kGraded) {
+        graded->grade = GradeRound(&graded->record);
+        PrintGradeLine(file, line_number, &graded->record, &graded->grade);
+    } else if (outcome == GradedLine::kRefused) {
+        PrintRefusedLine(file, line_number, graded->problem);
+    }
+    const Grade& g = graded->grade;
+    graded->row = GradeRow{line_number,
+                           static_cast<int32_t>(outcome),
+                           g.right,
+                           g.asked,
+                           g.right_by_kind[0],
+                           g.asked_by_kind[0],
+                           g.right_by_kind[1],
+                           g.asked_by_kind[1],
+                           g.right_by_kind[2],
+                           g.asked_by_kind[2],
+                           g.right_by_kind[3],
+                           g.asked_by_kind[3],
+                           g.right_by_kind[4],
+                           g.asked_by_kind[4],
+                           g.right_by_kind[5],
+                           g.asked_by_kind[5]};
 }
 
 // --- CSV ----------------------------------------------------------------

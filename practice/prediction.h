@@ -36,6 +36,16 @@ struct PredictionResult {
 };
 constexpr const char* PredictionResultFields = PREDICTION_RESULT_FIELDS(FIELD_NAME);
 
+// True, with the command in `read`, when `command_line` runs one queue
+// operation, whose outcome can be predicted: not a blank or refused line,
+// fill, help or q.
+inline bool PredictableLine(const Line* command_line, ReadCommand* read)
+{
+    *read = ReadCommandLine(command_line);
+    return read->read == LineRead::kCommand && read->entry->command != Command::kFill &&
+           read->entry->command != Command::kHelp && read->entry->command != Command::kQuit;
+}
+
 // Checks the prediction on `prediction_line` of front and rear after the
 // command on `command_line` runs on `Q`, which is left untouched. Prints
 // nothing for kNoOperation; the line of SayExpected for an unreadable
@@ -46,13 +56,13 @@ inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* comman
 {
     PredictionResult result{static_cast<int32_t>(Prediction::kNoOperation),
                             static_cast<int32_t>(Slip::kNone), Q->front, Q->rear};
-    const ReadCommand read = ReadCommandLine(command_line);
-    if (read.read != LineRead::kCommand || read.entry->command == Command::kFill ||
-        read.entry->command == Command::kHelp || read.entry->command == Command::kQuit) {
+    ReadCommand read{};
+    if (!PredictableLine(command_line, &read)) {
         return result;
     }
     Question question{};
-    question.view = QuestionView{1, 1, static_cast<int32_t>(QuestionKind::kQueuePointers), 1, 0};
+    question.view =
+        QuestionView{1, 1, static_cast<int32_t>(QuestionKind::kQueuePointers), 1, 0, 0, 0, 0, 0};
     question.commands[0] = read.entry->command;
     question.arguments[0] = read.n;
     question.queue = *Q;

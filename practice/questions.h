@@ -29,8 +29,18 @@ constexpr int32_t MaxTable = 20;
 
 // What the page reads of the current question: its number (from 1), the
 // round's number of questions, its kind (a QuestionKind), how many commands
-// it shows (queue kinds) and the key (search kinds).
-#define QUESTION_VIEW_FIELDS(F) F(number) F(total) F(kind) F(command_count) F(key)
+// it shows, and front, rear and the count of the queue shown (queue kinds);
+// the key and the table's length (search kinds).
+#define QUESTION_VIEW_FIELDS(F) \
+    F(number)                   \
+    F(total)                    \
+    F(kind)                     \
+    F(command_count)            \
+    F(key)                      \
+    F(front)                    \
+    F(rear)                     \
+    F(count)                    \
+    F(length)
 struct QuestionView {
     QUESTION_VIEW_FIELDS(NAMED_FIELD)
 };
@@ -412,7 +422,7 @@ inline void MakeQuestion(const ExerciseCode* code, const LearnerId* id, int32_t 
                          Question* question)
 {
     const QuestionKind kind = KindAt(code, q);
-    question->view = QuestionView{q + 1, code->count, static_cast<int32_t>(kind), 0, 0};
+    question->view = QuestionView{q + 1, code->count, static_cast<int32_t>(kind), 0, 0, 0, 0, 0, 0};
     const uint64_t round_seed = RoundSeed(code, id);
     Random random = StartRandom(Mix64(round_seed ^ Mix64(static_cast<uint64_t>(q) + 1)));
     if (IsQueueKind(kind)) {
@@ -424,6 +434,10 @@ inline void MakeQuestion(const ExerciseCode* code, const LearnerId* id, int32_t 
         std::memset(question->queue.data, 0, sizeof question->queue.data);
         MakeSearchQuestion(PlanSearchQuestion(code, round_seed, q), &random, question);
     }
+    question->view.front = question->queue.front;
+    question->view.rear = question->queue.rear;
+    question->view.count = Count(&question->queue);
+    question->view.length = question->table.n;
 }
 
 // Runs SeqSearch for the question's key on a copy of its table; returns

@@ -110,23 +110,40 @@ inline void ShowCommands(const Question* question)
     std::putchar('\n');
 }
 
-// Writes the question: a blank line, its heading, the queue as dequelab shows it and the
-// commands, or the table as searchlab lists it and the key, and what to
-// answer. The prompt is the caller's.
-inline void ShowQuestion(const Question* question)
+// Writes the question's heading line: "第K题（共N题）：" and its kind.
+inline void ShowHeading(const Question* question)
+{
+    PrintValue("第", question->view.number, "题（共");
+    PrintValue("", question->view.total, "题）：");
+    std::puts(KindEntryOf(KindOf(question)).heading);
+}
+
+// Writes what the question asks about the queue or table it shows: the
+// commands line or the key line, then what to answer.
+inline void ShowTask(const Question* question)
 {
     const QuestionKind kind = KindOf(question);
-    PrintValue("\n第", question->view.number, "题（共");
-    PrintValue("", question->view.total, "题）：");
-    std::puts(KindEntryOf(kind).heading);
     if (IsQueueKind(kind)) {
-        DrawRing(&question->queue);
         ShowCommands(question);
     } else {
-        ShowTable(&question->table);
         PrintValue("要查找的数：", question->view.key, "\n");
     }
     AskFor(kind);
+}
+
+// Writes the question: a blank line, its heading, the queue as dequelab
+// shows it and the commands, or the table as searchlab lists it and the
+// key, and what to answer. The prompt is the caller's.
+inline void ShowQuestion(const Question* question)
+{
+    std::putchar('\n');
+    ShowHeading(question);
+    if (IsQueueKind(KindOf(question))) {
+        DrawRing(&question->queue);
+    } else {
+        ShowTable(&question->table);
+    }
+    ShowTask(question);
 }
 
 // Writes the worked steps of `question`: for the queue, each command as
@@ -262,7 +279,8 @@ inline void StartRound(PracticeRound* round, const ExerciseCode* code, const Lea
 // Takes `line` as the answer to the current question of `round`, which must
 // not be over: a blank line changes nothing; q ends the round; a line that
 // cannot be read gets one line saying what is expected and the question
-// stays; an answer gets its feedback and the next question (or the end).
+// stays; an answer gets its feedback, after which the caller shows the next
+// question (or the end) with NextQuestion.
 inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
 {
     const QuestionKind kind = KindOf(&round->question);
@@ -296,7 +314,6 @@ inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
     round->result.verdict = static_cast<int32_t>(correct ? Verdict::kRight : Verdict::kWrong);
     round->result.slip = static_cast<int32_t>(slip);
     ShowFeedback(&round->question, &given, &right, slip);
-    NextQuestion(round);
     return read;
 }
 

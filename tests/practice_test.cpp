@@ -428,8 +428,8 @@ Question QueueQuestion(QuestionKind kind, int32_t front, int32_t count,
                        std::vector<std::pair<Command, int32_t>> commands)
 {
     Question q{};
-    q.view =
-        QuestionView{1, 1, static_cast<int32_t>(kind), static_cast<int32_t>(commands.size()), 0};
+    q.view = QuestionView{
+        1, 1, static_cast<int32_t>(kind), static_cast<int32_t>(commands.size()), 0, 0, 0, 0, 0};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         q.commands[i] = commands[i].first;
         q.arguments[i] = commands[i].second;
@@ -445,7 +445,7 @@ Question QueueQuestion(QuestionKind kind, int32_t front, int32_t count,
 Question SearchQuestion(QuestionKind kind, std::vector<int32_t> values, int32_t key)
 {
     Question q{};
-    q.view = QuestionView{1, 1, static_cast<int32_t>(kind), 0, key};
+    q.view = QuestionView{1, 1, static_cast<int32_t>(kind), 0, key, 0, 0, 0, 0};
     q.table.n = static_cast<int32_t>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         q.table.r[i + 1] = values[i];

@@ -1,6 +1,8 @@
 // Puts the page together: page.html with the style sheets and script
 // modules given after it (bundled into one script from main.js, see
-// bundle.mjs), the Emscripten module's script and its WebAssembly, and the
+// bundle.mjs, its whole-line comments left out), the Emscripten module's script and its WebAssembly (gzipped,
+// which halves it; the browser unpacks it with its own DecompressionStream),
+// and the
 // queue's operations as they stand in deque/double_queue.h (see
 // queue-code.mjs), all in one file. The modules import the last two from
 // './generated.js', which this writes. The file's Content-Security-Policy
@@ -11,6 +13,7 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { bundle, BundleError } from './bundle.mjs';
 import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
 
@@ -51,6 +54,23 @@ function embeddable(text, tag, path) {
   return text;
 }
 
+// The script `code` without its whole-line comments, which the sources keep
+// and the page need not carry. A line beginning with // is a comment unless
+// a template literal or a string continued with a backslash spans it; the
+// page's modules use neither across lines, and a script that does is
+// refused rather than cut.
+function withoutLineComments(code) {
+  const comment = (line) => /^\s*\/\//.test(line);
+  const lines = code.split('\n');
+  lines.forEach((line, i) => {
+    const rest = line.replace(/\\./g, '').replace(/\/\/.*$/, '');
+    if (!comment(line) && ((rest.match(/`/g) ?? []).length % 2 !== 0 || /\\$/.test(line))) {
+      fail(`the bundled script's line ${i + 1} continues a literal on the next line; keep literals on one line`);
+    }
+  });
+  return lines.filter((line) => !comment(line)).join('\n');
+}
+
 function sha256(text) {
   return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
@@ -78,7 +98,7 @@ function assemble(options) {
   // JSON inside a script element, with '<' escaped so nothing can close it.
   sources.set('generated.js', `export const QUEUE_CODE = ${JSON.stringify(queueCode).replace(/</g, '\\u003c')};\n`
     + `export const QUEUE_SIZE = ${queueSize};\n`
-    + `export const MODULE_WASM = '${read(options.wasm, 'base64')}';\n`);
+    + `export const MODULE_WASM = '${gzipSync(read(options.wasm, null), { level: 9 }).toString('base64')}';\n`);
   let code;
   try {
     code = bundle(sources, 'main.js');
@@ -87,7 +107,7 @@ function assemble(options) {
     throw error;
   }
   const module = embeddable(read(options.module), 'script', options.module);
-  const page = embeddable(`(() => {\n'use strict';\n${code}})();\n`, 'script', 'a script');
+  const page = embeddable(`(() => {\n'use strict';\n${withoutLineComments(code)}})();\n`, 'script', 'a script');
 
   const policy = [
     "default-src 'none'",

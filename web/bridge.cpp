@@ -15,6 +15,7 @@
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
+#include "practice/prediction.h"
 #include "web/bridge_text.h"
 
 // The programs' own entry points, renamed by the build.
@@ -28,6 +29,8 @@ struct DequeSession {
     LineResult last;
     QueueStep step;  // what the last line did, for the page to read
     Line line;
+    Line prediction_line;         // a prediction to check (先预测)
+    PredictionResult prediction;  // the last prediction checked
 };
 
 extern "C" {
@@ -48,6 +51,40 @@ const char* WebLineOutcomeNames()
 const char* WebCommandNames()
 {
     return CommandNames;
+}
+
+const char* WebPredictionResultFields()
+{
+    return PredictionResultFields;
+}
+
+const char* WebPredictionNames()
+{
+    return PredictionNames;
+}
+
+// 1 when the command line of `length` bytes at `text` runs one queue
+// operation whose outcome can be predicted (practice/prediction.h), 0
+// otherwise. Prints nothing and changes nothing.
+int32_t WebDequePredictable(DequeSession* s, const char* text, int32_t length)
+{
+    TakeText(text, length, &s->line);
+    ReadCommand read{};
+    return PredictableLine(&s->line, &read) ? 1 : 0;
+}
+
+// Checks the prediction of `prediction_length` bytes at `prediction` of
+// front and rear after the command line of `length` bytes at `text`, as the
+// practice engine checks it, and prints its verdict; the queue is left as it
+// is, for the page to run the line after. Returns the record of the check.
+const PredictionResult* WebDequePredict(DequeSession* s, const char* text, int32_t length,
+                                        const char* prediction, int32_t prediction_length)
+{
+    TakeText(text, length, &s->line);
+    TakeText(prediction, prediction_length, &s->prediction_line);
+    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line);
+    std::fflush(stdout);
+    return &s->prediction;
 }
 
 const char* WebQueueBranchNames()

@@ -2,7 +2,8 @@
 // in Debian's Chromium, driven through a few commands and a search, and
 // photographed at a laptop's size. Run it again whenever the page changes:
 //   node web/picture.mjs [build-web/web/dsdemos.html]
-// It writes web/picture-queue.png and web/picture-search.png.
+// It writes web/picture-queue.png, web/picture-search.png and
+// web/picture-practice.png.
 import { chromium } from 'playwright-core';
 import { existsSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
@@ -33,6 +34,17 @@ try {
   await key.press('Enter');
   for (let step = 0; step < 4; step += 1) await tab.getByRole('button', { name: '下一步' }).click();
   await tab.screenshot({ path: resolve(here, 'picture-search.png') });
+
+  await tab.getByRole('tab', { name: '练习' }).click();
+  await tab.getByRole('textbox', { name: '练习码' }).fill('E0KAYHKK0KZ1');
+  await tab.getByRole('textbox', { name: '学号' }).fill('s001');
+  await tab.getByRole('button', { name: '开始' }).click();
+  const answer = tab.getByRole('textbox', { name: '答案' });
+  for (const line of ['front=99 rear=0 count=1', '66 71']) {
+    await answer.fill(line);
+    await answer.press('Enter');
+  }
+  await tab.screenshot({ path: resolve(here, 'picture-practice.png') });
 } finally {
   await browser.close();
 }

@@ -291,14 +291,14 @@ test.describe('the keyboard alone', () => {
     }
     await expect(p.tab('队列实验')).toBeFocused();
     const moves = [['ArrowRight', '查找实验'], ['ArrowRight', 'dequedemo'], ['ArrowRight', 'searchdemo'],
-      ['ArrowRight', '队列实验'], ['ArrowLeft', 'searchdemo'], ['ArrowLeft', 'dequedemo'], ['Home', '队列实验'],
-      ['End', 'searchdemo']];
+      ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '队列实验'], ['ArrowLeft', '批改'],
+      ['ArrowLeft', '练习'], ['Home', '队列实验'], ['End', '批改']];
     for (const [key, view] of moves) {
       await page.keyboard.press(key);
       await expect(p.tab(view), `${key} to ${view}`).toBeFocused();
       await expect(p.tab(view)).toHaveAttribute('aria-selected', 'true');
       await expect(page.getByRole('tabpanel', { name: view })).toBeVisible();
-      for (const other of views.filter((name) => name !== view)) {
+      for (const other of [...views, '练习', '批改'].filter((name) => name !== view)) {
         await expect(p.tab(other)).toHaveAttribute('aria-selected', 'false');
         await expect(page.getByRole('tabpanel', { name: other })).toBeHidden();
       }
@@ -377,7 +377,8 @@ test('after Enter in 命令, the status line, the log and the slots are updated 
   await page.evaluate(() => {
     const status = document.querySelector('[aria-label="队列状态"]');
     const log = status.closest('[role="tabpanel"]').querySelector('[role="log"]');
-    const slots = () => [...document.querySelectorAll('[role="img"]')].map((slot) => slot.getAttribute('aria-label'));
+    const slots = () => [...status.closest('[role="tabpanel"]').querySelectorAll('[role="img"]')]
+      .map((slot) => slot.getAttribute('aria-label'));
     window.enterFrames = [];
     let enter = null;
     new MutationObserver(() => {

@@ -1,25 +1,35 @@
 // The page's address as its memory: the fragment records the command lines
-// that ran operations and the table line, so that a reload or a copied link
-// shows the same queue and the same table. The fragment is read as plain
+// that ran operations, the table line and the practice round under way (its
+// exercise code and id, never its answers), so that a reload or a copied
+// link shows the same queue, the same table and the same round from its
+// start. The fragment is read as plain
 // text and only ever handed to the C++ as lines to run.
 
 // The most command lines a link replays: more would only be a crafted link.
 const LINK_MAX_COMMANDS = 5000;
 
-// Reads the fragment: { commands: [line...], table: line or null, dropped }
-// where `dropped` counts the command lines left out past the limit.
+// Reads the fragment: { commands: [line...], table: line or null, dropped,
+// practice } where `dropped` counts the command lines left out past the
+// limit, and `practice` is the practice round the link names, { code, id },
+// or null.
 export function readLink(hash) {
   const params = new URLSearchParams(hash.replace(/^#/, ''));
   const commands = (params.get('q') ?? '').split('\n').filter((line) => line.trim() !== '');
   const kept = commands.slice(0, LINK_MAX_COMMANDS);
-  return { commands: kept, table: params.get('t'), dropped: commands.length - kept.length };
+  const practice = params.has('code') ? { code: params.get('code'), id: params.get('id') ?? '' } : null;
+  return { commands: kept, table: params.get('t'), dropped: commands.length - kept.length, practice };
 }
 
-// The fragment for `commands` and `table` (null for searchdemo's table).
-export function writeLink(commands, table) {
+// The fragment for `commands`, `table` (null for searchdemo's table) and
+// the practice round `practice` ({ code, id }, or null for none).
+export function writeLink(commands, table, practice = null) {
   const params = new URLSearchParams();
   if (commands.length > 0) params.set('q', commands.join('\n'));
   if (table !== null) params.set('t', table);
+  if (practice !== null) {
+    params.set('code', practice.code);
+    if (practice.id !== '') params.set('id', practice.id);
+  }
   const text = params.toString();
   return text === '' ? '' : `#${text}`;
 }

@@ -5,8 +5,11 @@
 // has.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
+import { createGradingView } from './grading-view.js';
 import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
+import { createPracticeView } from './practice-view.js';
+import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
@@ -36,9 +39,9 @@ window.addEventListener('unhandledrejection', (event) => {
 // pays for it a few times a second at most, never once a command.
 const LINK_WRITE_SPACING = 400;
 
-// Writes the link for `state` ({ commands, table }) into the address when
-// the page is next idle, at most once in LINK_WRITE_SPACING: off the path
-// from a command to its frame. The address is replaced in the session's
+// Writes the link for `state` ({ commands, table, practice }) into the
+// address when the page is next idle, at most once in LINK_WRITE_SPACING:
+// off the path from a command to its frame. The address is replaced in the session's
 // history without a navigation. Returns { schedule(), flush(), written(),
 // stop() }.
 function linkWriter(state) {
@@ -51,7 +54,7 @@ function linkWriter(state) {
     if (!pending || stopped) return;
     pending = false;
     lastWrite = performance.now();
-    written = writeLink(state.commands, state.table);
+    written = writeLink(state.commands, state.table, state.practice);
     if (location.hash !== written) history.replaceState(history.state, '', written === '' ? '#' : written);
   };
   return {
@@ -77,15 +80,16 @@ async function startPage() {
     createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
   ];
   let labs;
+  let practice;
   try {
-    labs = await bridge.startLabs();
+    [labs, practice] = await Promise.all([bridge.startLabs(), bridge.startPractice()]);
   } catch (error) {
     showProblem(TEXTS.startFailed(error.message));
     byId('start-note').hidden = true;
     return;
   }
 
-  const link = { commands: [], table: null };
+  const link = { commands: [], table: null, practice: null };
   const writer = linkWriter(link);
   let restoring = true;
   const remember = () => {
@@ -124,6 +128,17 @@ async function startPage() {
       link.commands.push(line);
       remember();
     },
+    before: createPredictView({
+      elements: {
+        toggle: byId('predict-switch'),
+        form: byId('predict-form'),
+        input: byId('predict'),
+        line: byId('predict-line'),
+        verdict: byId('predict-verdict'),
+      },
+      queue: labs.queue,
+      names: labs.names,
+    }),
   });
   const searchView = createSearchView({
     elements: {
@@ -181,6 +196,51 @@ async function startPage() {
     runDemo: bridge.runDemo,
     texts: TEXTS,
   });
+  const practiceView = createPracticeView({
+    elements: {
+      startForm: byId('practice-start'),
+      code: byId('practice-code'),
+      id: byId('practice-id'),
+      notice: byId('practice-notice'),
+      question: byId('practice-question'),
+      questionText: byId('practice-question-text'),
+      ringArea: byId('practice-ring-area'),
+      cells: byId('practice-cells'),
+      answerForm: byId('practice-answer-form'),
+      answer: byId('practice-answer'),
+      feedback: byId('practice-feedback'),
+      record: byId('practice-record'),
+      end: byId('practice-end'),
+      summary: byId('practice-summary'),
+      resultsCode: byId('practice-results-code'),
+      copy: byId('practice-copy'),
+      copyNotice: byId('practice-copy-notice'),
+    },
+    ring: createRing(byId('practice-ring'), QUEUE_SIZE, TEXTS),
+    round: practice.round,
+    names: practice.names,
+    texts: TEXTS,
+    seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
+    onRound: (round) => {
+      link.practice = round;
+      remember();
+    },
+  });
+  createGradingView({
+    elements: {
+      form: byId('grading-form'),
+      input: byId('grading-input'),
+      notice: byId('grading-notice'),
+      table: byId('grading-table'),
+      head: byId('grading-head'),
+      body: byId('grading-body'),
+      download: byId('grading-download'),
+    },
+    grader: practice.grader,
+    names: practice.names,
+    kindHeading: practice.kindHeading,
+    texts: TEXTS,
+  });
   createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
@@ -188,6 +248,10 @@ async function startPage() {
   if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
+  if (saved.practice !== null) {
+    byId('tab-practice').click();
+    practiceView.start(saved.practice.code, saved.practice.id);
+  }
   remember();
   writer.flush();
 
@@ -202,7 +266,8 @@ async function startPage() {
     else part.inert = false;
   }
   byId('start-note').hidden = true;
-  byId('command').focus();
+  if (saved.practice === null) byId('command').focus();
+  else byId('practice-answer').focus();
   // For bench/page.mjs: the moment the page can be used.
   performance.mark('dsdemos-ready');
 }

@@ -17,8 +17,10 @@ import { createLog } from './log-view.js';
 //   queueCode the header's functions as the build found them
 //   texts     the page's texts
 //   onOperation(line)  called for each line that ran an operation
+//   before(line, run)  optional: may take a line typed or sent by a button
+//             first, returning true, and run it later with run(line)
 // Returns { submit(line), replay(lines), note(text) }.
-export function createQueueView({ elements, drawings, queue, names, queueCode, texts, onOperation }) {
+export function createQueueView({ elements, drawings, queue, names, queueCode, texts, onOperation, before }) {
   const { LineOutcome, QueueBranch } = names;
   const log = createLog(elements.log);
   const codePanel = createCodePanel(
@@ -89,16 +91,19 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
     if (ranOperation) explain(queue.step());
   };
 
+  const send = (line) => {
+    if (!before?.(line, submit)) submit(line);
+  };
   elements.form.addEventListener('submit', (event) => {
     event.preventDefault();
     const line = elements.input.value;
     elements.input.value = '';
-    submit(line);
+    send(line);
   });
   for (const button of elements.buttons) {
     button.addEventListener('click', () => {
       const name = button.dataset.command;
-      submit(button.hasAttribute('data-takes-number') ? `${name} ${elements.operand.value}` : name);
+      send(button.hasAttribute('data-takes-number') ? `${name} ${elements.operand.value}` : name);
     });
   }
   refresh(queue.step(), false);

@@ -63,6 +63,18 @@ export const TEXTS = Object.freeze({
   valueTestsMean: (figure) => `bounded_value_tests = ${figure}：循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; 比较 r[i] 与 k 的次数。`,
   indexTestsMean: (figure) => `bounded_index_tests = ${figure}：这个循环检查 i >= 1 的次数；没找到时，最后在 i = 0 处检查失败才结束。`,
 
+  // The practice and its grading.
+  copied: '结果码已复制。',
+  copySelected: '无法直接复制：结果码已选中，请按 Ctrl+C 复制。',
+  gradeLine: '行',
+  gradeLineNumber: (line) => `第${line}行`,
+  gradeCode: '练习码',
+  gradeId: '学号',
+  gradeNoId: '（无）',
+  gradeTotal: '总计',
+  gradeSummary: (graded, refused) => `批改了 ${graded} 个结果码${refused > 0 ? `，${refused} 行不是有效的结果码` : ''}。`,
+  csvFileName: '成绩.csv',
+
   // The demos.
   demoFailed: (program, message) => `${program} 没能运行：${message}`,
   demoNoReport: '这次运行没有留下记录。',

@@ -36,12 +36,19 @@ function withText(module, text, fn) {
   }
 }
 
+// The bytes that the gzip data `bytes` holds, unpacked by the browser.
+function gunzip(bytes) {
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(stream).arrayBuffer();
+}
+
 // A bridge over the Emscripten module factory `createModule` and the
-// module's WebAssembly as base64 `wasmBase64`. The WebAssembly is compiled
-// once, at once, off the page's main thread; every module started shares
-// that compilation. Returns { startLabs(), runDemo(name, input) }.
+// module's WebAssembly, gzipped, as base64 `wasmBase64`. The WebAssembly is
+// unpacked and compiled once, at once, off the page's main thread; every
+// module started shares that compilation. Returns { startLabs(),
+// startPractice(), runDemo(name, input) }.
 export function createBridge(createModule, wasmBase64) {
-  const compiled = WebAssembly.compile(decodeBase64(wasmBase64));
+  const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
 
   // Starts a module with `input` as its standard input and returns
   // { module, takeOutput }, where takeOutput() returns what the module
@@ -60,12 +67,13 @@ export function createBridge(createModule, wasmBase64) {
       writeByte: (byte) => { printed.push(byte); },
     });
     const decoder = new TextDecoder();
-    const takeOutput = () => {
-      const text = decoder.decode(new Uint8Array(printed));
+    const takeBytes = () => {
+      const bytes = new Uint8Array(printed);
       printed = [];
-      return text;
+      return bytes;
     };
-    return { module, takeOutput };
+    const takeOutput = () => decoder.decode(takeBytes());
+    return { module, takeOutput, takeBytes };
   };
 
   // Starts the labs' module and returns the two sessions, the queue by hand
@@ -74,6 +82,7 @@ export function createBridge(createModule, wasmBase64) {
     const { module, takeOutput } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
     const readQueueStep = recordReader(() => module.HEAP32, string(module._WebQueueStepFields()));
+    const readPrediction = recordReader(() => module.HEAP32, string(module._WebPredictionResultFields()));
     // The records live on the module's stack, below everything a later call
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
@@ -95,6 +104,7 @@ export function createBridge(createModule, wasmBase64) {
         LineOutcome: enumeration(string(module._WebLineOutcomeNames())),
         Command: enumeration(string(module._WebCommandNames())),
         QueueBranch: enumeration(string(module._WebQueueBranchNames())),
+        Prediction: enumeration(string(module._WebPredictionNames())),
       },
       queue: {
         // Runs a command line; returns { step, output }: the QueueStep
@@ -115,10 +125,102 @@ export function createBridge(createModule, wasmBase64) {
         statusLine: () => printed(module._WebDequeShowStatus, deque).replace(/\n$/, ''),
         // The elements from head to tail, as dequelab lists them.
         list: () => printed(module._WebDequeList, deque),
+        // Whether `line` runs one operation whose front and rear can be
+        // predicted (先预测).
+        predictable: (line) => withText(module, line, (pointer, length) => module._WebDequePredictable(deque, pointer, length)) === 1,
+        // Checks `prediction` of front and rear after `line`, leaving the
+        // queue as it is; returns { result, output }, result the
+        // PredictionResult record.
+        predict(line, prediction) {
+          const at = withText(module, line, (lineAt, lineLength) => withText(module, prediction,
+            (predictionAt, predictionLength) => module._WebDequePredict(deque, lineAt, lineLength, predictionAt, predictionLength)));
+          return { result: readPrediction(at), output: takeOutput() };
+        },
         holds: (slot) => module._WebDequeHolds(deque, slot) === 1,
         value: (slot) => module._WebDequeValue(deque, slot),
       },
       search: createSearchSession({ module, session: search, run, printed }),
+    };
+  };
+
+  // Starts a module for the practice and returns its round and its grader
+  // (web/practice_bridge.cpp), each with what it printed, and the
+  // enumerations their records use.
+  const startPractice = async () => {
+    const { module, takeOutput, takeBytes } = await startModule('');
+    const string = (pointer) => module.UTF8ToString(pointer);
+    const heap32 = () => module.HEAP32;
+    const readQuestion = recordReader(heap32, string(module._WebQuestionViewFields()));
+    const readResult = recordReader(heap32, string(module._WebAnswerResultFields()));
+    const readEnd = recordReader(heap32, string(module._WebRoundEndFields()));
+    const readRow = recordReader(heap32, string(module._WebGradeRowFields()));
+    const round = module.stackAlloc(module._WebPracticeSize());
+    const grader = module.stackAlloc(module._WebGradeSize());
+    takeOutput();
+    const printed = (fn, ...args) => {
+      fn(...args);
+      return takeOutput();
+    };
+    return {
+      names: {
+        QuestionKind: enumeration(string(module._WebQuestionKindNames())),
+        Verdict: enumeration(string(module._WebVerdictNames())),
+        Slip: enumeration(string(module._WebSlipNames())),
+        GradedLine: enumeration(string(module._WebGradedLineNames())),
+        PracticeStart: enumeration(string(module._WebPracticeStartNames())),
+      },
+      kindHeading: (kind) => string(module._WebKindHeading(kind)),
+      round: {
+        // Starts a round on the code typed (blank: a fresh code from
+        // `seed`, two 32-bit numbers) for the id typed. Returns { started,
+        // output }, started being one of names.PracticeStart.
+        start(code, id, seed) {
+          const started = withText(module, code, (codeAt, codeLength) => withText(module, id,
+            (idAt, idLength) => module._WebPracticeStart(round, codeAt, codeLength, idAt, idLength,
+              seed[0], seed[1])));
+          return { started, output: takeOutput() };
+        },
+        // Answers the current question; returns { result, output }, the
+        // output being what the C++ printed up to the next question.
+        answer(line) {
+          const at = withText(module, line, (pointer, length) => module._WebPracticeAnswer(round, pointer, length));
+          return { result: readResult(at), output: takeOutput() };
+        },
+        // What the C++ prints after an answer's output: the next question
+        // (or the round's end) after an answer, then the prompt.
+        next: () => printed(module._WebPracticeNext, round),
+        question: () => readQuestion(module._WebPracticeQuestion(round)),
+        end: () => readEnd(module._WebPracticeEnd(round)),
+        // The question's heading, commands or key, and what to answer.
+        text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
+        holds: (slot) => module._WebPracticeHolds(round, slot) === 1,
+        value: (slot) => module._WebPracticeValue(round, slot),
+        tableValue: (slot) => module._WebPracticeTableValue(round, slot),
+        code: () => string(module._WebPracticeCode(round)),
+        id: () => string(module._WebPracticeId(round)),
+        resultsCode: () => string(module._WebPracticeResultsCode(round)),
+      },
+      grader: {
+        // Grades a line as line `number` of --grade's input; returns the
+        // GradeRow record.
+        line(text, number) {
+          const at = withText(module, text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
+          takeOutput();
+          return readRow(at);
+        },
+        code: () => string(module._WebGradeCode(grader)),
+        id: () => string(module._WebGradeId(grader)),
+        problem: () => printed(module._WebGradeShowProblem, grader),
+        // The bytes of the CSV's header, and of the last line's row.
+        csvHeader() {
+          module._WebGradeCsvHeader();
+          return takeBytes();
+        },
+        csvRow() {
+          module._WebGradeCsvRow(grader);
+          return takeBytes();
+        },
+      },
     };
   };
 
@@ -135,5 +237,5 @@ export function createBridge(createModule, wasmBase64) {
     return { output: takeOutput(), state: readDemoState(module, name) };
   };
 
-  return { startLabs, runDemo };
+  return { startLabs, startPractice, runDemo };
 }

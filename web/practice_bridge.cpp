@@ -1,0 +1,293 @@
+// The page's way into the practice engine: plain C functions over a round
+// and a grading session that the page keeps in the module's memory. The
+// questions, the checking, the feedback, the codes and the grading are the
+// engine's (practice/), as dspractice runs them; what a call prints is what
+// dspractice prints, the prompt "答案：" included where dspractice asks for
+// an answer, so that the page's record of a round is dspractice's output for
+// the same code, id and answers. The page reads the records by their names
+// strings and draws; every call flushes standard output before it returns.
+#include <cstdint>
+#include <cstdio>
+
+#include "common/line_input.h"
+#include "common/named_fields.h"
+#include "dequelab/commands.h"
+#include "practice/codes.h"
+#include "practice/grading.h"
+#include "practice/kinds.h"
+#include "practice/questions.h"
+#include "practice/round.h"
+#include "practice/slips.h"
+#include "web/bridge_text.h"
+
+namespace {
+
+// Prints the prompt when the round waits for an answer, then flushes.
+void PromptIfWaiting(const PracticeRound* round)
+{
+    if (round->end.over == 0) {
+        std::fputs(AnswerPrompt, stdout);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+// A round on the page: the engine's round, the line being read, and the
+// exercise code and the id as text for the page's address.
+struct PracticeSession {
+    PracticeRound round;
+    Line line;
+    char code[ExerciseCodeLength + 1];
+    bool answered;  // the last line was an answer, and the next question is still to be shown
+};
+
+// The grader on the page: the line being read and the last line graded,
+// with its exercise code as text.
+struct GradeSession {
+    Line line;
+    GradingLine graded;
+    char code[ExerciseCodeLength + 1];
+};
+
+extern "C" {
+
+const char* WebQuestionViewFields()
+{
+    return QuestionViewFields;
+}
+
+const char* WebAnswerResultFields()
+{
+    return AnswerResultFields;
+}
+
+const char* WebRoundEndFields()
+{
+    return RoundEndFields;
+}
+
+const char* WebGradeRowFields()
+{
+    return GradeRowFields;
+}
+
+const char* WebQuestionKindNames()
+{
+    return QuestionKindNames;
+}
+
+const char* WebVerdictNames()
+{
+    return VerdictNames;
+}
+
+const char* WebSlipNames()
+{
+    return SlipNames;
+}
+
+const char* WebGradedLineNames()
+{
+    return GradedLineNames;
+}
+
+// The heading of kind `kind` (0 to 5), as the questions and the grading
+// lines name it; "" for any other number.
+const char* WebKindHeading(int32_t kind)
+{
+    return kind >= 0 && kind < KindCount ? Kinds[kind].heading : "";
+}
+
+int32_t WebPracticeSize()
+{
+    return sizeof(PracticeSession);
+}
+
+// What WebPracticeStart did.
+#define PRACTICE_STARTS(F) F(kStarted) F(kCodeRefused) F(kIdRefused)
+enum class Start : int32_t { PRACTICE_STARTS(NAMED_VALUE) };
+
+const char* WebPracticeStartNames()
+{
+    return PRACTICE_STARTS(FIELD_NAME);
+}
+
+// Starts a round on the exercise code of `code_length` bytes at `code`, or,
+// when that holds nothing but blanks, on a fresh code whose seed is
+// `seed_high` * 2^32 + `seed_low`, for the id of `id_length` bytes at `id`.
+// Prints what dspractice prints as the round starts, then the prompt, and
+// returns kStarted; or prints the line that says why the code or the id was
+// refused, and returns kCodeRefused or kIdRefused with no round started.
+int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_length, const char* id,
+                         int32_t id_length, uint32_t seed_low, uint32_t seed_high)
+{
+    TakeText(code, code_length, &s->line);
+    TextCursor words = WholeLine(&s->line);
+    const TextCursor code_word = NextWord(&words);
+    ExerciseCode exercise = FreshExerciseCode((static_cast<uint64_t>(seed_high) << 32U) | seed_low);
+    const bool one_word = IsEmpty(NextWord(&words)) && !s->line.too_long;
+    if (!IsEmpty(code_word) || !one_word) {
+        const CodeProblem problem =
+            one_word ? ReadExerciseCode(code_word, &exercise) : CodeProblem::kCharacter;
+        if (problem != CodeProblem::kNone) {
+            SayExerciseCodeProblem(stdout, problem);
+            std::fflush(stdout);
+            return static_cast<int32_t>(Start::kCodeRefused);
+        }
+    }
+    TakeText(id, id_length, &s->line);
+    words = WholeLine(&s->line);
+    const TextCursor id_word = NextWord(&words);
+    LearnerId learner{};
+    if (!IsEmpty(NextWord(&words)) || s->line.too_long || !ReadLearnerId(id_word, &learner)) {
+        SayIdProblem(stdout);
+        std::fflush(stdout);
+        return static_cast<int32_t>(Start::kIdRefused);
+    }
+    WriteExerciseCode(&exercise, s->code);
+    s->answered = false;
+    StartRound(&s->round, &exercise, &learner);
+    PromptIfWaiting(&s->round);
+    return static_cast<int32_t>(Start::kStarted);
+}
+
+// Takes the line of `length` bytes at `text` as the answer to the current
+// question, as dspractice takes a line at its prompt, and prints what
+// dspractice prints for it up to the next question: the feedback on an
+// answer, the line that says what is expected, or, for q, the end of the
+// round. WebPracticeNext then prints the rest. Does nothing once the round
+// is over. Returns the record of the answer.
+const AnswerResult* WebPracticeAnswer(PracticeSession* s, const char* text, int32_t length)
+{
+    if (s->round.end.over == 0) {
+        TakeText(text, length, &s->line);
+        s->answered = AnswerLine(&s->round, &s->line) == AnswerRead::kAnswer;
+    }
+    std::fflush(stdout);
+    return &s->round.result;
+}
+
+// Prints what dspractice prints after WebPracticeAnswer's part: after an
+// answer the next question or the end of the round, then the prompt while
+// the round goes on.
+void WebPracticeNext(PracticeSession* s)
+{
+    if (s->answered) {
+        s->answered = false;
+        NextQuestion(&s->round);
+    }
+    PromptIfWaiting(&s->round);
+}
+
+const QuestionView* WebPracticeQuestion(const PracticeSession* s)
+{
+    return &s->round.question.view;
+}
+
+const AnswerResult* WebPracticeResult(const PracticeSession* s)
+{
+    return &s->round.result;
+}
+
+const RoundEnd* WebPracticeEnd(const PracticeSession* s)
+{
+    return &s->round.end;
+}
+
+// Prints the current question's heading, its commands or key, and what to
+// answer: the question without the drawing of the queue or the table.
+void WebPracticeShowQuestion(const PracticeSession* s)
+{
+    ShowHeading(&s->round.question);
+    ShowTask(&s->round.question);
+    std::fflush(stdout);
+}
+
+// 1 when slot `i` of the current question's queue holds an element.
+int32_t WebPracticeHolds(const PracticeSession* s, int32_t i)
+{
+    return i >= 0 && i < DoubleQueueSize && Holds(&s->round.question.queue, i) ? 1 : 0;
+}
+
+int32_t WebPracticeValue(const PracticeSession* s, int32_t i)
+{
+    return i >= 0 && i < DoubleQueueSize ? s->round.question.queue.data[i] : 0;
+}
+
+// The value in slot `i` (1 to n) of the current question's table.
+int32_t WebPracticeTableValue(const PracticeSession* s, int32_t i)
+{
+    const Table& table = s->round.question.table;
+    return i >= 1 && i <= table.n ? table.r[i] : 0;
+}
+
+// The round's exercise code and the learner's id, as text.
+const char* WebPracticeCode(const PracticeSession* s)
+{
+    return s->code;
+}
+
+const char* WebPracticeId(const PracticeSession* s)
+{
+    return s->round.record.id.text;
+}
+
+// The results code, once the round is over; "" before.
+const char* WebPracticeResultsCode(const PracticeSession* s)
+{
+    return s->round.end.over != 0 ? s->round.results_code : "";
+}
+
+int32_t WebGradeSize()
+{
+    return sizeof(GradeSession);
+}
+
+// Grades the line of `length` bytes at `text` as line `number` of what
+// --grade reads from standard input, and prints what it prints for it.
+// Returns the record of the line.
+const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length, int32_t number)
+{
+    TakeText(text, length, &g->line);
+    GradeLine(nullptr, number, &g->line, &g->graded);
+    WriteExerciseCode(&g->graded.record.code, g->code);
+    std::fflush(stdout);
+    return &g->graded.row;
+}
+
+// The exercise code and the id of the last line graded, as text.
+const char* WebGradeCode(const GradeSession* g)
+{
+    return g->code;
+}
+
+const char* WebGradeId(const GradeSession* g)
+{
+    return g->graded.record.id.text;
+}
+
+// Prints why the last line was refused.
+void WebGradeShowProblem(const GradeSession* g)
+{
+    SayResultsCodeProblem(g->graded.problem);
+    std::fflush(stdout);
+}
+
+// Print the CSV that --csv writes for standard input: its byte-order mark
+// and header, and the row of the last line graded.
+void WebGradeCsvHeader()
+{
+    WriteCsvHeader(stdout);
+    std::fflush(stdout);
+}
+
+void WebGradeCsvRow(const GradeSession* g)
+{
+    if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
+        WriteCsvRow(stdout, nullptr, g->graded.row.line, &g->graded.record, &g->graded.grade);
+    }
+    std::fflush(stdout);
+}
+
+}  // extern "C"

@@ -1,0 +1,147 @@
+// The practice round (练习): the boxes 练习码 and 学号 and 开始, the question
+// with the queue drawn as the lab's ring or the table as cells, the answer
+// box 答案 with the feedback on the last answer beside it, the round's
+// record, and at its end the results code with a
+// button that copies it. What the record holds is what dspractice prints for
+// the same code, id and answers; what the view draws comes from the engine's
+// records. Nothing typed is read here: every line goes to the C++ as it is.
+
+// The most characters the record keeps; older text is dropped from the page
+// (a round of 50 questions prints less).
+const RECORD_MAX_CHARS = 400_000;
+
+// Wires the practice view.
+//   elements  { startForm, code, id, notice, question, questionText,
+//               ringArea, cells, answerForm, answer, feedback, record, end,
+//               summary, resultsCode, copy, copyNotice }
+//   ring      a drawing of the ring ({ update(step, queue, marked) })
+//   round     the bridge's practice round; names, its enumerations
+//   texts     the page's texts
+//   seed()    a fresh seed: two random 32-bit numbers
+//   onRound(round)  called with { code, id } when a round starts
+// Returns { start(code, id) }.
+export function createPracticeView({ elements, ring, round, names, texts, seed, onRound }) {
+  const { QuestionKind, PracticeStart } = names;
+  const queueKinds = [QuestionKind.kQueuePointers, QuestionKind.kQueueValue, QuestionKind.kQueueSteps];
+  let shownNumber = 0;
+
+  // Adds `text` to the record as a text node of its own, so that a long
+  // record is not written again for each answer.
+  let recorded = 0;
+  const record = (text) => {
+    elements.record.append(text);
+    recorded += text.length;
+    while (recorded > RECORD_MAX_CHARS && elements.record.firstChild !== null) {
+      recorded -= elements.record.firstChild.textContent.length;
+      elements.record.firstChild.remove();
+    }
+    requestAnimationFrame(() => { elements.record.scrollTop = elements.record.scrollHeight; });
+  };
+
+  // The table of the question as the search view draws it: r[0] for the
+  // sentinel, then r[1] to r[n].
+  const drawCells = (length) => {
+    const fragment = document.createDocumentFragment();
+    for (let slot = 0; slot <= length; slot += 1) {
+      const cell = document.createElement('li');
+      cell.className = slot === 0 ? 'cell sentinel' : 'cell';
+      const index = document.createElement('span');
+      index.className = 'cell-index';
+      index.textContent = `r[${slot}]`;
+      const value = document.createElement('span');
+      value.className = 'cell-value';
+      value.textContent = slot === 0 ? texts.sentinelCell : String(round.tableValue(slot));
+      cell.append(index, value);
+      fragment.append(cell);
+    }
+    elements.cells.replaceChildren(fragment);
+  };
+
+  const showQuestion = () => {
+    const question = round.question();
+    if (question.number === shownNumber) return;
+    shownNumber = question.number;
+    elements.questionText.textContent = round.text();
+    const queue = queueKinds.includes(question.kind);
+    elements.ringArea.hidden = !queue;
+    elements.cells.hidden = queue;
+    if (queue) {
+      const step = {
+        front: question.front, rear: question.rear, count: question.count, slot: -1,
+        old_front: question.front, old_rear: question.rear,
+      };
+      ring.update(step, { holds: round.holds, value: round.value }, false);
+    } else {
+      drawCells(question.length);
+    }
+  };
+
+  const showEnd = () => {
+    elements.question.hidden = true;
+    elements.answerForm.hidden = true;
+    elements.resultsCode.textContent = round.resultsCode();
+    elements.end.hidden = false;
+    elements.copyNotice.textContent = '';
+  };
+
+  const start = (code, id) => {
+    const { started, output } = round.start(code, id, seed());
+    if (started !== PracticeStart.kStarted) {
+      elements.notice.textContent = output.replace(/\n$/, '');
+      return false;
+    }
+    elements.notice.textContent = '';
+    elements.feedback.textContent = '';
+    elements.record.replaceChildren();
+    recorded = 0;
+    record(output);
+    shownNumber = 0;
+    elements.end.hidden = true;
+    elements.question.hidden = false;
+    elements.answerForm.hidden = false;
+    elements.code.value = round.code();
+    elements.id.value = round.id();
+    showQuestion();
+    elements.answer.value = '';
+    elements.answer.focus();
+    onRound({ code: round.code(), id: round.id() });
+    return true;
+  };
+
+  elements.startForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    start(elements.code.value, elements.id.value);
+  });
+  elements.answerForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const line = elements.answer.value;
+    elements.answer.value = '';
+    const { output } = round.answer(line);
+    const more = round.next();
+    if (output !== '') elements.feedback.textContent = output.replace(/\n$/, '');
+    record(output + more);
+    if (round.end().over === 1) {
+      // The summary, score and results code as the C++ printed them: after
+      // the last answer's feedback, or as all that q gave.
+      elements.summary.textContent = (more === '' ? output : more).trim();
+      if (more === '') elements.feedback.textContent = '';
+      showEnd();
+      elements.copy.focus();
+    } else {
+      showQuestion();
+    }
+  });
+  elements.copy.addEventListener('click', async () => {
+    try {
+      await navigator.clipboard.writeText(elements.resultsCode.textContent);
+      elements.copyNotice.textContent = texts.copied;
+    } catch {
+      // Without the clipboard (a page opened from disk may not have it) the
+      // code is selected, for the reader's own copy.
+      const selection = window.getSelection();
+      selection.selectAllChildren(elements.resultsCode);
+      elements.copyNotice.textContent = texts.copySelected;
+    }
+  });
+  return { start };
+}
