@@ -1,9 +1,9 @@
 // Puts the page together: page.html with the style sheets and script
 // modules given after it (bundled into one script from main.js, see
-// bundle.mjs, its whole-line comments left out), the Emscripten module's script and its WebAssembly (gzipped,
-// which halves it; the browser unpacks it with its own DecompressionStream),
-// and the
-// queue's operations as they stand in deque/double_queue.h (see
+// bundle.mjs, without the comments and indentation its readers need), the
+// Emscripten module's script and its WebAssembly (gzipped, which halves it;
+// the browser unpacks it with its own DecompressionStream), and the queue's
+// operations as they stand in deque/double_queue.h (see
 // queue-code.mjs), all in one file. The modules import the last two from
 // './generated.js', which this writes. The file's Content-Security-Policy
 // lets it run its own scripts, and only those, and load nothing at all.
@@ -54,12 +54,13 @@ function embeddable(text, tag, path) {
   return text;
 }
 
-// The script `code` without its whole-line comments, which the sources keep
-// and the page need not carry. A line beginning with // is a comment unless
-// a template literal or a string continued with a backslash spans it; the
-// page's modules use neither across lines, and a script that does is
-// refused rather than cut.
-function withoutLineComments(code) {
+// The script `code` without its whole-line comments, its lines' indentation
+// and its blank lines, which the sources keep for their readers and the page
+// need not carry. A line beginning with // is a comment, and a line's
+// leading blanks are indentation, unless a template literal or a string
+// continued with a backslash spans the line before; the page's modules use
+// neither across lines, and a script that does is refused rather than cut.
+function compactScript(code) {
   const comment = (line) => /^\s*\/\//.test(line);
   const lines = code.split('\n');
   lines.forEach((line, i) => {
@@ -68,7 +69,15 @@ function withoutLineComments(code) {
       fail(`the bundled script's line ${i + 1} continues a literal on the next line; keep literals on one line`);
     }
   });
-  return lines.filter((line) => !comment(line)).join('\n');
+  return lines.filter((line) => !comment(line)).map((line) => line.trimStart())
+    .filter((line) => line !== '').join('\n');
+}
+
+// The style sheet `style` without its comments, its lines' indentation and
+// its blank lines. No string in the page's style sheets holds "/*".
+function compactStyle(style) {
+  return style.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim())
+    .filter((line) => line !== '').join('\n');
 }
 
 function sha256(text) {
@@ -81,7 +90,8 @@ function assemble(options) {
   const styles = rest.filter((path) => path.endsWith('.css'));
   const scripts = rest.filter((path) => path.endsWith('.js'));
 
-  const style = embeddable(styles.map((path) => read(path)).join('\n'), 'style', 'a style sheet');
+  const style = embeddable(compactStyle(styles.map((path) => read(path)).join('\n')), 'style',
+    'a style sheet');
   let queueCode;
   let queueSize;
   try {
@@ -107,7 +117,7 @@ function assemble(options) {
     throw error;
   }
   const module = embeddable(read(options.module), 'script', options.module);
-  const page = embeddable(`(() => {\n'use strict';\n${withoutLineComments(code)}})();\n`, 'script', 'a script');
+  const page = embeddable(`(() => {\n'use strict';\n${compactScript(code)}})();\n`, 'script', 'a script');
 
   const policy = [
     "default-src 'none'",
