@@ -122,8 +122,9 @@ inline void PrintRefusedLine(const char* file, int32_t line_number, CodeProblem 
     F(asked)                                                                                \
     F(right_0)                                                                              \
     F(asked_0)                                                                              \
-    F(right_1) F(asked_1) F(right_2) F(asked_2) F(right_3) F(asked_3) F(right_4) F(asked_4) \
-        F(right_5) F(asked_5)
+    F(right_1)                                                                              \
+    F(asked_1) F(right_2) F(asked_2) F(right_3) F(asked_3) F(right_4) F(asked_4) F(right_5) \
+        F(asked_5)
 struct GradeRow {
     GRADE_ROW_FIELDS(NAMED_FIELD)
 };

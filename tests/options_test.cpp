@@ -25,11 +25,8 @@ void PrintTo(const Program& p, std::ostream* out)
 }
 
 const Program kPrograms[] = {
-    {"dequedemo", Dequedemo},
-    {"searchdemo", Searchdemo},
-    {"dequelab", Dequelab},
-    {"searchlab", Searchlab},
-    {"dspractice", Dspractice},
+    {"dequedemo", Dequedemo}, {"searchdemo", Searchdemo}, {"dequelab", Dequelab},
+    {"searchlab", Searchlab}, {"dspractice", Dspractice},
 };
 
 // The programs whose only options are --help and --version; dspractice has
@@ -81,8 +78,9 @@ TEST_P(Options, HelpSaysHowToRunItAndWhereTheDocumentationIs)
     EXPECT_EQ(run.errors, "");
     const std::string usage = Console(u8"用法：");
     EXPECT_EQ(run.output.substr(0, usage.size()), usage);
-    for (const char* part : {GetParam().name, u8"输入：", "--version", "/usr/share/doc/dsdemos/README.md",
-                             "/usr/share/dsdemos/dsdemos.html"}) {
+    for (const char* part :
+         {GetParam().name, u8"输入：", "--version", "/usr/share/doc/dsdemos/README.md",
+          "/usr/share/dsdemos/dsdemos.html"}) {
         EXPECT_NE(run.output.find(Console(part)), std::string::npos) << "no " << part;
     }
     const std::string line_end = Console("\n");
