@@ -114,17 +114,14 @@ inline void PrintRefusedLine(const char* file, int32_t line_number, CodeProblem 
 
 // A graded line as the page reads it: its number, what it was (a
 // GradedLine), right and asked in all, and right and asked for each kind,
-// by the kind's number.
-#define GRADE_ROW_FIELDS(F)                                                                 \
-    F(line)                                                                                 \
-    F(outcome)                                                                              \
-    F(right)                                                                                \
-    F(asked)                                                                                \
-    F(right_0)                                                                              \
-    F(asked_0)                                                                              \
-    F(right_1)                                                                              \
-    F(asked_1) F(right_2) F(asked_2) F(right_3) F(asked_3) F(right_4) F(asked_4) F(right_5) \
-        F(asked_5)
+// by the kind's number. (clang-format reflows this list differently on each
+// run, so it is left as it stands.)
+// clang-format off
+#define GRADE_ROW_FIELDS(F)                                              \
+    F(line) F(outcome) F(right) F(asked)                                 \
+    F(right_0) F(asked_0) F(right_1) F(asked_1) F(right_2) F(asked_2)    \
+    F(right_3) F(asked_3) F(right_4) F(asked_4) F(right_5) F(asked_5)
+// clang-format on
 struct GradeRow {
     GRADE_ROW_FIELDS(NAMED_FIELD)
 };
