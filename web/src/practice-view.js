@@ -1,10 +1,10 @@
 // The practice round (练习): the boxes 练习码 and 学号 and 开始, the question
 // with the queue drawn as the lab's ring or the table as cells, the answer
 // box 答案 with the feedback on the last answer beside it, the round's
-// record, and at its end the results code with a
-// button that copies it. What the record holds is what dspractice prints for
+// record, and at its end the results code with a button that copies it. What the record holds is what dspractice prints for
 // the same code, id and answers; what the view draws comes from the engine's
 // records. Nothing typed is read here: every line goes to the C++ as it is.
+import { drawTableCells } from './table-cells.js';
 
 // The most characters the record keeps; older text is dropped from the page
 // (a round of 50 questions prints less).
@@ -41,20 +41,7 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
   // The table of the question as the search view draws it: r[0] for the
   // sentinel, then r[1] to r[n].
   const drawCells = (length) => {
-    const fragment = document.createDocumentFragment();
-    for (let slot = 0; slot <= length; slot += 1) {
-      const cell = document.createElement('li');
-      cell.className = slot === 0 ? 'cell sentinel' : 'cell';
-      const index = document.createElement('span');
-      index.className = 'cell-index';
-      index.textContent = `r[${slot}]`;
-      const value = document.createElement('span');
-      value.className = 'cell-value';
-      value.textContent = slot === 0 ? texts.sentinelCell : String(round.tableValue(slot));
-      cell.append(index, value);
-      fragment.append(cell);
-    }
-    elements.cells.replaceChildren(fragment);
+    drawTableCells(elements.cells, length, round.tableValue, texts.sentinelCell);
   };
 
   const showQuestion = () => {

@@ -8,6 +8,7 @@ import { createLog } from './log-view.js';
 import { drawSearchBars } from './search-bars.js';
 import { createSearchCode } from './search-code.js';
 import { createPlayer, stepTime } from './search-player.js';
+import { drawTableCells } from './table-cells.js';
 
 // Wires the search view.
 //   elements  { cells, caption, code, codeValues, codeNote, result, bars, log,
@@ -66,22 +67,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
 
   const drawTable = () => {
     const n = search.length();
-    const fragment = document.createDocumentFragment();
-    items = [];
-    for (let slot = 0; slot <= n; slot += 1) {
-      const cell = document.createElement('li');
-      cell.className = slot === 0 ? 'cell sentinel' : 'cell';
-      const index = document.createElement('span');
-      index.className = 'cell-index';
-      index.textContent = `r[${slot}]`;
-      const value = document.createElement('span');
-      value.className = 'cell-value';
-      value.textContent = slot === 0 ? texts.sentinelCell : String(search.value(slot));
-      cell.append(index, value);
-      fragment.append(cell);
-      items.push(cell);
-    }
-    cells.replaceChildren(fragment);
+    items = drawTableCells(cells, n, search.value, texts.sentinelCell);
     marks = [];
     passedFrom = n + 1;
     current = null;
