@@ -84,6 +84,6 @@ awk -v launches="$launches" '
       key = order[p]; n = count[key]; split(key, names, " ")
       for (i = 1; i <= n; ++i) { r[i] = ratios[key, i]; a[i] = ours[key, i]; b[i] = theirs[key, i] }
       m = median(r, n)
-      printf "%-30s %-30s %6.2fx (%.2f-%.2f)  (%.2f ns / %.2f ns)\n", names[1], "vs " names[2], m, r[1], r[n], median(a, n), median(b, n)
+      printf "%-30s %-33s %6.2fx (%.2f-%.2f)  (%.2f ns / %.2f ns)\n", names[1], "vs " names[2], m, r[1], r[n], median(a, n), median(b, n)
     }
   }'
