@@ -26,7 +26,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
   const code = createSearchCode({
     list: elements.code, values: elements.codeValues, code: search.code, texts,
   });
-  elements.codeNote.textContent = texts.scanCodeNote;
+  elements.codeNote.textContent = texts.scanCodeNote(search.facts.SeqSearchUnroll);
   const tableHistory = attachLineHistory(elements.tableInput);
   const keyHistory = attachLineHistory(elements.keyInput);
   const { KEY_LINE, SCAN_LINE } = search;
