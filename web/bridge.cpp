@@ -1,8 +1,9 @@
 // The page's way into the queue and the demos: plain C functions that the
 // page's script calls in the WebAssembly build, each marked WEB_EXPORT
-// (web/bridge.h); the search's are in web/search_bridge.cpp. The queue, the command language and
-// every text are those of the console programs; the functions here only run them on records the
-// page owns and tell the page what it needs to draw.
+// (web/bridge.h); the search's are in web/search_bridge.cpp. The queue, the
+// command language and every text are those of the console programs; the
+// functions here only run them on records the page owns and tell the page
+// what it needs to draw.
 //
 // The page reserves each session record in the module's memory, of the size
 // the *Size function gives, and passes its address to every call. What a call
@@ -144,9 +145,9 @@ WEB_EXPORT int32_t WebDequeDemoSize()
 }
 
 // Run dequedemo's and searchdemo's scripts, on the module's standard input,
-// on the session and the record the page hands in; each returns the exit
-// status. Each may run once in a module: it closes standard output as it
-// ends.
+// on the session and the record the page hands in: dequedemo's returns its
+// exit status, searchdemo's leaves it in the record. Each may run once in a
+// module: it closes standard output as it ends.
 WEB_EXPORT int32_t WebDequeDemo(DequeDemoSession* s)
 {
     return RunDequeDemo(&s->Q);

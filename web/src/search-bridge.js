@@ -44,9 +44,8 @@ export function createSearchSession({ module, schema, session, run, printed }) {
     // ("" for a step that adds none).
     stepLines: (position) => printed(module._WebSearchShowStep, session, position),
     length,
-    // The value in slot `slot` (0 to n) of the table; slot 0 holds the last
-    // key searched for.
-    value: (slot) => schema.int32s(module._WebSearchSlots(session), length() + 1)[slot],
+    // The table's slots r[0] to r[n]; r[0] holds the last key searched for.
+    slots: () => schema.int32s(module._WebSearchSlots(session), length() + 1),
   };
 }
 

@@ -67,7 +67,8 @@ export function createSearchView({ elements, search, texts, onTable }) {
 
   const drawTable = () => {
     const n = search.length();
-    items = drawTableCells(cells, n, search.value, texts.sentinelCell);
+    const slots = search.slots();
+    items = drawTableCells(cells, n, (slot) => slots[slot], texts.sentinelCell);
     marks = [];
     passedFrom = n + 1;
     current = null;
