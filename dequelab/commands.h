@@ -377,7 +377,8 @@ inline bool IsCloseTo(const char* word, int32_t length, const char* name)
     int32_t name_length = 0;
     int32_t same_start = 0;
     for (; name[name_length] != '\0'; ++name_length) {
-        if (same_start == name_length && name_length < length && word[name_length] == lower(name[name_length])) {
+        if (same_start == name_length && name_length < length &&
+            word[name_length] == lower(name[name_length])) {
             ++same_start;
         }
     }

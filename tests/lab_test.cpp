@@ -396,8 +396,9 @@ TEST(Dequelab, LinesItCannotUnderstandChangeNothing)
     DequeScript s;
     s.Run("hi 1", "EnQueueHead", 1);
     s.Refuse("bogus", unknown);
-    s.Refuse("EnQueue 5", u8"无法识别的命令，是不是想输入 EnQueueHead（hi）或 EnQueueTail（ti）？"
-                          u8"输入 help 查看可用的命令\n");
+    s.Refuse("EnQueue 5",
+             u8"无法识别的命令，是不是想输入 EnQueueHead（hi）或 EnQueueTail（ti）？"
+             u8"输入 help 查看可用的命令\n");
     s.Refuse("hi5", u8"无法识别的命令，是不是想输入 hi（EnQueueHead）？输入 help 查看可用的命令\n");
     s.Refuse("\xC4\xE3\xBA\xC3", unknown);
     s.Refuse("hi", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
@@ -513,7 +514,8 @@ TEST(Dequelab, RefusesNumbersOutOfRange)
 TEST(Dequelab, AWordCloseToCommandsNamesThem)
 {
     const auto close = [](const char* names) {
-        return std::string(u8"无法识别的命令，是不是想输入 ") + names + u8"？输入 help 查看可用的命令\n";
+        return std::string(u8"无法识别的命令，是不是想输入 ") + names +
+               u8"？输入 help 查看可用的命令\n";
     };
     const std::string plain = u8"无法识别的命令，输入 help 查看可用的命令\n";
     const struct {
