@@ -1,5 +1,6 @@
 // A log of what a program printed: one entry for each line sent, headed by
-// the line itself, its text the program's own, shown as text.
+// the line itself, its text the program's own, shown as text. Entries and
+// their text are only ever added, never written again.
 
 // The most entries a log keeps; older ones are dropped from the page.
 const LOG_MAX_ENTRIES = 500;
@@ -20,12 +21,16 @@ export function createLog(log) {
     entry.dataset.command = command;
     log.append(entry);
     while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
-    let text = '';
+    // The entry only ever gains text: what it holds is never written again,
+    // so that a reader of the log is told only what is new. A last line end
+    // is held back until more text follows it.
+    let lineEndOwed = false;
     return {
       add(more) {
         if (more === '') return;
-        text += more;
-        entry.textContent = text.replace(/\n$/, '');
+        const ended = more.endsWith('\n');
+        entry.append(`${lineEndOwed ? '\n' : ''}${ended ? more.slice(0, -1) : more}`);
+        lineEndOwed = ended;
         scroll();
       },
     };
