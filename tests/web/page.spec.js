@@ -8,7 +8,7 @@ import {
   searchlab, tableOf, test, watch,
 } from './support.js';
 
-const views = ['队列实验', '查找实验', 'dequedemo', 'searchdemo'];
+const views = ['队列实验', '查找实验', '队列演示 dequedemo', '查找演示 searchdemo'];
 
 // Gives every view something to show: a queue with a long list and a long
 // typed line in its log, a searched table of `tableSize` numbers, both
@@ -24,10 +24,10 @@ async function fillViews(page, tableSize = 1000) {
   await p.key.fill('-2147483647');
   await p.key.press('Enter');
   await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
-  await p.tab('dequedemo').click();
+  await p.tab('队列演示 dequedemo').click();
   await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
   await expect(p.dequedemoOutput).not.toBeEmpty();
-  await p.tab('searchdemo').click();
+  await p.tab('查找演示 searchdemo').click();
   await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
   await expect(p.searchdemoOutput).not.toBeEmpty();
 }
@@ -162,13 +162,13 @@ test('crafted input in every box runs nothing and adds nothing', async ({ dsdemo
       await box.press('Enter');
     }
   }
-  await p.tab('dequedemo').click();
+  await p.tab('队列演示 dequedemo').click();
   for (const text of crafted) {
     await p.first.fill(text);
     await p.second.fill(text);
     await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
   }
-  await p.tab('searchdemo').click();
+  await p.tab('查找演示 searchdemo').click();
   for (const text of crafted) {
     await p.number.fill(text);
     await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
@@ -290,7 +290,7 @@ test.describe('the keyboard alone', () => {
       await page.keyboard.press('Shift+Tab');
     }
     await expect(p.tab('队列实验')).toBeFocused();
-    const moves = [['ArrowRight', '查找实验'], ['ArrowRight', 'dequedemo'], ['ArrowRight', 'searchdemo'],
+    const moves = [['ArrowRight', '查找实验'], ['ArrowRight', '队列演示 dequedemo'], ['ArrowRight', '查找演示 searchdemo'],
       ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '队列实验'], ['ArrowLeft', '批改'],
       ['ArrowLeft', '练习'], ['Home', '队列实验'], ['End', '批改']];
     for (const [key, view] of moves) {

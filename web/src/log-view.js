@@ -19,8 +19,12 @@ export function createLog(log) {
     const entry = document.createElement('div');
     entry.className = 'log-entry';
     entry.dataset.command = command;
-    log.append(entry);
-    while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
+    // The entry joins the log with its first text, in one change.
+    const attach = () => {
+      if (entry.isConnected) return;
+      log.append(entry);
+      while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
+    };
     // The entry only ever gains text: what it holds is never written again,
     // so that a reader of the log is told only what is new. A last line end
     // is held back until more text follows it.
@@ -31,6 +35,7 @@ export function createLog(log) {
         const ended = more.endsWith('\n');
         entry.append(`${lineEndOwed ? '\n' : ''}${ended ? more.slice(0, -1) : more}`);
         lineEndOwed = ended;
+        attach();
         scroll();
       },
     };
@@ -38,7 +43,6 @@ export function createLog(log) {
   return {
     append(command, text) {
       start(command).add(text);
-      scroll();
     },
     start,
   };

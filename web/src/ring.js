@@ -32,7 +32,7 @@ const GHOST_STUB_FROM = 146;
 // ("front"), a ghost's ("原 front") and the count at the centre.
 const LIVE_HALF = [30, 12];
 const GHOST_HALF = [37, 10];
-const COUNT_HALF = [50, 14];
+const COUNT_HALF = [62, 14];
 // The places tried for a ghost's label, nearest its slot first: shifts
 // round the ring, in slots, and distances from the centre.
 const GHOST_SHIFTS = Array.from({ length: 41 }, (_, i) => (i % 2 === 0 ? i / 4 : -(i + 1) / 4));
@@ -103,6 +103,15 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
     text.textContent = label;
     return { group, label: text, angle: 0, labelApart: true };
   };
+  // Half the width and height of `label`'s text, with its halo, measured
+  // the first time it is drawn; `fallback` until then.
+  const halfSize = (label, fallback) => {
+    if (label.half === undefined) {
+      const box = label.text.getBBox();
+      if (box.width > 0) label.half = [box.width / 2 + 3, box.height / 2 + 2];
+    }
+    return label.half ?? fallback;
+  };
   // A box { x, y, w, h } (centre and half sizes) for a label centred at the
   // point.
   const boxAt = ([x, y], [w, h]) => ({ x, y, w, h });
@@ -118,10 +127,10 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   // Where the label of a ghost at slot `slot` goes: the nearest place to its
   // arrowhead that no label in `taken` covers, no pointer line at a slot of
   // `lines` crosses, and that stays clear of the arrowheads.
-  const ghostPlace = (slot, taken, lines) => {
+  const ghostPlace = (slot, half, taken, lines) => {
     for (const shift of GHOST_SHIFTS) {
       for (const radius of GHOST_RADII) {
-        const box = boxAt(ringPoint(slot + shift, radius), GHOST_HALF);
+        const box = boxAt(ringPoint(slot + shift, radius), half);
         const reach = Math.hypot(Math.abs(box.x) + box.w, Math.abs(box.y) + box.h);
         if (reach > GHOST_STUB_FROM - 4) continue;
         if (taken.some((other) => overlaps(box, other))) continue;
@@ -129,7 +138,7 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         return box;
       }
     }
-    return boxAt(ringPoint(slot, GHOST_RADII[0]), GHOST_HALF);
+    return boxAt(ringPoint(slot, GHOST_RADII[0]), half);
   };
   // Turns `pointer` to slot `slot` the short way round; the style sheet
   // makes the turn smooth, unless the reader asked for less motion.
@@ -225,6 +234,13 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   };
   // The ghosts' labels go over everything else.
   svg.append(ghosts.front.label, ghosts.rear.label);
+  // The labels whose sizes place the ghosts' labels.
+  const sizes = {
+    front: { text: pointers.front.label },
+    rear: { text: pointers.rear.label },
+    'ghost-front': { text: ghosts.front.label },
+    'ghost-rear': { text: ghosts.rear.label },
+  };
   let touchedSlot = -1;
 
   return {
@@ -261,8 +277,8 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
       }
       // The labels already there: the live ones and the count.
       const taken = [
-        boxAt(ringPoint(front, pointers.front.labelAt), LIVE_HALF),
-        boxAt(ringPoint(rear, pointers.rear.labelAt), LIVE_HALF),
+        boxAt(ringPoint(front, pointers.front.labelAt), halfSize(sizes.front, LIVE_HALF)),
+        boxAt(ringPoint(rear, pointers.rear.labelAt), halfSize(sizes.rear, LIVE_HALF)),
         boxAt([0, 0], COUNT_HALF),
       ];
       for (const [name, old, now] of [['front', step.old_front, front], ['rear', step.old_rear, rear]]) {
@@ -271,7 +287,8 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         ghosts[name].label.classList.toggle('shown', moved);
         if (!moved) continue;
         setPointer(ghosts[name], old);
-        const box = ghostPlace(old, taken, [front, rear]);
+        const half = halfSize(sizes[`ghost-${name}`], GHOST_HALF);
+        const box = ghostPlace(old, half, taken, [front, rear]);
         taken.push(box);
         ghosts[name].label.setAttribute('x', box.x);
         ghosts[name].label.setAttribute('y', box.y);
