@@ -204,6 +204,59 @@ void WebPracticeShowQuestion(const PracticeSession* s)
     std::fflush(stdout);
 }
 
+// Prints the line "front=F rear=R count=N" of the current question's queue.
+void WebPracticeShowStatus(const PracticeSession* s)
+{
+    PrintQueueStatus(&s->round.question.queue);
+    std::fflush(stdout);
+}
+
+// Prints the elements of the current question's queue from head to tail
+// with their slots, a long queue with its middle left out.
+void WebPracticeShowElements(const PracticeSession* s)
+{
+    ListElementsBriefly(&s->round.question.queue);
+    std::fflush(stdout);
+}
+
+// Prints the line that says what an answer to the current question looks
+// like.
+void WebPracticeShowExpected(const PracticeSession* s)
+{
+    SayExpected(KindOf(&s->round.question));
+    std::fflush(stdout);
+}
+
+// Prints the verdict on the last answer to the current question, as its
+// feedback begins: after WebPracticeAnswer took an answer and before
+// WebPracticeNext; nothing at any other time.
+void WebPracticeShowVerdict(const PracticeSession* s)
+{
+    if (s->answered) {
+        const Question* question = &s->round.question;
+        const GivenAnswer* given = &s->round.record.answers[s->round.record.answered - 1];
+        const GivenAnswer right = RightAnswer(question);
+        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip));
+    }
+    std::fflush(stdout);
+}
+
+// How many parts the worked steps of the current question have.
+int32_t WebPracticeWorkedParts(const PracticeSession* s)
+{
+    return WorkedParts(&s->round.question);
+}
+
+// Prints part `part` of the worked steps of the current question; nothing
+// for a part it does not have.
+void WebPracticeShowWorkedPart(const PracticeSession* s, int32_t part)
+{
+    if (part >= 0 && part < WorkedParts(&s->round.question)) {
+        ShowWorkedPart(&s->round.question, part);
+    }
+    std::fflush(stdout);
+}
+
 // 1 when slot `i` of the current question's queue holds an element.
 int32_t WebPracticeHolds(const PracticeSession* s, int32_t i)
 {

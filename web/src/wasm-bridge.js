@@ -193,6 +193,17 @@ export function createBridge(createModule, wasmBase64) {
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
         text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
+        // The question's queue as text: the line "front=F rear=R count=N",
+        // and its elements from head to tail with their slots.
+        status: () => printed(module._WebPracticeShowStatus, round).replace(/\n$/, ''),
+        elements: () => printed(module._WebPracticeShowElements, round).replace(/\n$/, ''),
+        // The line that says what an answer to the question looks like.
+        expected: () => printed(module._WebPracticeShowExpected, round).replace(/\n$/, ''),
+        // After an answer, before next(): the verdict on it, and the parts
+        // of the worked steps, each as the C++ prints it.
+        verdict: () => printed(module._WebPracticeShowVerdict, round).replace(/\n$/, ''),
+        workedParts: () => Array.from({ length: module._WebPracticeWorkedParts(round) },
+          (_, part) => printed(module._WebPracticeShowWorkedPart, round, part).replace(/\n$/, '')),
         holds: (slot) => module._WebPracticeHolds(round, slot) === 1,
         value: (slot) => module._WebPracticeValue(round, slot),
         tableValue: (slot) => module._WebPracticeTableValue(round, slot),
