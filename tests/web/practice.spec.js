@@ -506,3 +506,17 @@ test('one announcement per answer: only the feedback is a live region that chang
     if (line === '1 2 3') await p.next.press('Enter');
   }
 });
+
+test('the lab\'s command box keeps a refused line as 答案 does: in the box, selected, marked invalid', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  await p.command.fill('td');
+  await p.command.press('Enter');
+  await expect(p.command).toHaveValue('td');
+  await expect(p.command).toHaveAttribute('aria-invalid', 'true');
+  expect(await p.command.evaluate((input) => [input.selectionStart, input.selectionEnd])).toEqual([0, 2]);
+  await p.command.fill('ti 5');
+  await expect(p.command).not.toHaveAttribute('aria-invalid', 'true');
+  await p.command.press('Enter');
+  await expect(p.status).toHaveText('front=99 rear=0 count=1');
+  await expect(page.locator('#command[aria-invalid]')).toHaveCount(0);
+});

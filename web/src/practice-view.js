@@ -30,6 +30,8 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   const { QuestionKind, PracticeStart, Verdict } = names;
   const queueKinds = [QuestionKind.kQueuePointers, QuestionKind.kQueueValue, QuestionKind.kQueueSteps];
   const box = createRefusedLineBox(elements.answer);
+  // Where the question stands above the answer box rather than beside it.
+  const narrow = window.matchMedia('(max-width: 59.99rem)');
   let shownNumber = 0;
   // The feedback on an answer is being read: the next question waits for
   // the learner to ask for it.
@@ -222,7 +224,12 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
     // The focus stays in the box, where Enter moves on; focusing the button
     // here would cost a layout before the feedback is shown.
     elements.next.hidden = false;
-    requestAnimationFrame(() => elements.feedback.scrollIntoView({ block: 'nearest' }));
+    // On a narrow screen the answer, its feedback and the button to move on
+    // come to the top, the worked steps below them.
+    requestAnimationFrame(() => {
+      if (narrow.matches) elements.answerForm.scrollIntoView({ block: 'start' });
+      else elements.feedback.scrollIntoView({ block: 'nearest' });
+    });
   };
 
   elements.startForm.addEventListener('submit', (event) => {
