@@ -90,7 +90,8 @@ inline void PrintHelp()
     std::puts("dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。");
     std::puts("每行一条命令，不分大小写：");
     for (const CommandEntry& entry : Commands) {
-        const int32_t argument = entry.argument[0] == '\0' ? 0 : 1 + static_cast<int32_t>(std::strlen(entry.argument));
+        const int32_t argument =
+            entry.argument[0] == '\0' ? 0 : 1 + static_cast<int32_t>(std::strlen(entry.argument));
         std::fputs("  ", stdout);
         std::fputs(entry.name, stdout);
         if (argument > 0) {

@@ -359,9 +359,9 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
         return AnswerRead::kAnswer;
     }
     if (bare_count + labelled_count != wanted) {
-        return refuse(bare_count + labelled_count < wanted ? AnswerProblem::kTooFew
-                                                           : AnswerProblem::kTooMany,
-                      none, bare_count + labelled_count);
+        return refuse(
+            bare_count + labelled_count < wanted ? AnswerProblem::kTooFew : AnswerProblem::kTooMany,
+            none, bare_count + labelled_count);
     }
     int32_t next_bare = 0;
     for (int32_t field = 0; field < wanted; ++field) {

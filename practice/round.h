@@ -113,7 +113,8 @@ inline void ShowCommands(const Question* question)
     std::fputs("\n其中 ", stdout);
     for (int32_t i = 0; i < question->view.command_count; ++i) {
         const Command command = question->commands[i];
-        const Command* const earlier = std::find(question->commands, question->commands + i, command);
+        const Command* const earlier =
+            std::find(question->commands, question->commands + i, command);
         if (earlier != question->commands + i) {
             continue;
         }

@@ -238,9 +238,9 @@ TEST(Dspractice, AnUnreadableAnswerGetsOneLineWithItsReasonAndTheQuestionAgain)
     const std::string expected = Console(
         u8"请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 "
         u8"front=3 rear=7 count=4（输入 q 结束）\n");
-    EXPECT_NE(run.output.find(prompt + Console(u8"“hello”不是整数。") + expected + prompt +
-                              prompt + Console(u8"数写多了：这一题只要 3 个。") + expected +
-                              prompt + Console(u8"\n练习结束：共答0题")),
+    EXPECT_NE(run.output.find(prompt + Console(u8"“hello”不是整数。") + expected + prompt + prompt +
+                              Console(u8"数写多了：这一题只要 3 个。") + expected + prompt +
+                              Console(u8"\n练习结束：共答0题")),
               std::string::npos)
         << run.output;
 }

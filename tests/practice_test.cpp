@@ -670,7 +670,7 @@ TEST(PracticeReadAnswer, SaysWhyALineIsRefused)
         QuestionKind kind;
         const char* typed;  // in the programs' character set
         AnswerProblem problem;
-        const char* part;   // the part of the line named
+        const char* part;    // the part of the line named
         const char* reason;  // what SayAnswerProblem writes before SayExpected's line
     };
     const Case cases[] = {
@@ -691,7 +691,8 @@ TEST(PracticeReadAnswer, SaysWhyALineIsRefused)
         {Pointers, "front=1 FRONT=2", P::kRepeatedLabel, "FRONT", "“FRONT”写了两次。"},
         {Value, "空 3", P::kWordNotAlone, "空", "“空”要单独作为答案，不能和别的写在一起。"},
         {Pointers, "１２３４５６７８９０１２３４５６７８ 1", P::kOutOfRange, "",
-         "“１２３４５６７８９０１２３４５６…”超出范围：只能是 -2147483648 到 2147483647 之间的整数。"},
+         "“１２３４５６７８９０１２３４５６…”超出范围：只能是 -2147483648 到 2147483647 "
+         "之间的整数。"},
         {Pointers, "一二三四五六七八九十一二三四五六七八", P::kNotNumber,
          "一二三四五六七八九十一二三四五六七八", "“一二三四五六七八九十一二三四五六…”不是整数。"},
     };
@@ -718,7 +719,8 @@ TEST(PracticeReadAnswer, ARefusedPredictionSaysWhyAsAnAnswerWould)
     DoubleQueue Q;
     InitQueue(&Q);
     StdoutCapture out;
-    const std::string printed = out.Run([&] { CheckPrediction(&Q, LineOf("ti 5").get(), LineOf("92.5 0").get()); });
+    const std::string printed =
+        out.Run([&] { CheckPrediction(&Q, LineOf("ti 5").get(), LineOf("92.5 0").get()); });
     const std::string expected = out.Run([] { SayExpected(QuestionKind::kQueuePointers); });
     EXPECT_EQ(printed, "“92.5”不是整数。" + expected);
 }
@@ -730,8 +732,15 @@ std::unique_ptr<Question> QueueQuestion(QuestionKind kind, const DoubleQueue& Q,
                                         const std::vector<std::pair<Command, int32_t>>& commands)
 {
     auto question = std::make_unique<Question>();
-    question->view = QuestionView{1, 1, static_cast<int32_t>(kind),
-                                  static_cast<int32_t>(commands.size()), 0, Q.front, Q.rear, Count(&Q), 0};
+    question->view = QuestionView{1,
+                                  1,
+                                  static_cast<int32_t>(kind),
+                                  static_cast<int32_t>(commands.size()),
+                                  0,
+                                  Q.front,
+                                  Q.rear,
+                                  Count(&Q),
+                                  0};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         question->commands[i] = commands[i].first;
         question->arguments[i] = commands[i].second;
@@ -769,7 +778,8 @@ TEST(PracticeQuestionText, GlossesEachCommandOnceInDequelabsWords)
 TEST(PracticeQuestionText, StatesALongQueueByItsEnds)
 {
     StdoutCapture out;
-    for (const int32_t count : {0, 1, StartShownWhole, StartShownWhole + 1, 60, DoubleQueueSize - 1}) {
+    for (const int32_t count :
+         {0, 1, StartShownWhole, StartShownWhole + 1, 60, DoubleQueueSize - 1}) {
         for (const int32_t front : {0, 50, 97}) {
             DoubleQueue Q;
             InitQueue(&Q);
@@ -790,7 +800,8 @@ TEST(PracticeQuestionText, StatesALongQueueByItsEnds)
             std::string line;
             const auto add = [&](int32_t n) {
                 const int32_t slot = (front + n) % DoubleQueueSize;
-                const std::string item = "  " + std::to_string(slot) + ":" + std::to_string(100 + n);
+                const std::string item =
+                    "  " + std::to_string(slot) + ":" + std::to_string(100 + n);
                 if (line.size() + item.size() > 80) {
                     expected += line + "\n";
                     line.clear();
@@ -829,7 +840,9 @@ TEST(PracticeWorkedSteps, AreLaidOutByCommandAndMakeTheConsolesSteps)
             const std::string text = out.Run([&] { ShowWorkedPart(&q, part); });
             if (IsQueueKind(KindOf(&q))) {
                 const std::string command = out.Run([&] { WriteCommand(&q, part); });
-                EXPECT_EQ(text.rfind("第" + std::to_string(part + 1) + "条命令：" + command + "\n", 0), 0U)
+                EXPECT_EQ(
+                    text.rfind("第" + std::to_string(part + 1) + "条命令：" + command + "\n", 0),
+                    0U)
                     << text;
             }
             parts += text;
@@ -859,16 +872,17 @@ TEST(PracticeWorkedSteps, ShowTheBoundedLoopTestByTestAndTheTwoCounts)
     StdoutCapture out;
     for (const Case& c : cases) {
         auto question = std::make_unique<Question>();
-        question->view =
-            QuestionView{1, 1, static_cast<int32_t>(QuestionKind::kSearchBounded), 0, c.key, 0, 0, 0,
-                         static_cast<int32_t>(c.table.size())};
+        question->view = QuestionView{1, 1,     static_cast<int32_t>(QuestionKind::kSearchBounded),
+                                      0, c.key, 0,
+                                      0, 0,     static_cast<int32_t>(c.table.size())};
         question->table.n = static_cast<int32_t>(c.table.size());
         std::copy(c.table.begin(), c.table.end(), question->table.r + 1);
         const TableSearch search = SearchQuestion(question.get());
         const std::string sentinel = out.Run([&] { ShowWorkedPart(question.get(), 0); });
         Table copy = question->table;
         const TableSearch on_copy = SearchTable(&copy, c.key);
-        EXPECT_EQ(sentinel, "带哨兵的 SeqSearch：\n" + out.Run([&] { ShowSearch(&copy, &on_copy); }));
+        EXPECT_EQ(sentinel,
+                  "带哨兵的 SeqSearch：\n" + out.Run([&] { ShowSearch(&copy, &on_copy); }));
         const std::string loop = out.Run([&] { ShowWorkedPart(question.get(), 1); });
         const std::string heading =
             "不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：\n";
