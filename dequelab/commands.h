@@ -19,23 +19,6 @@
 #include "deque/queue_contents.h"
 #include "deque/queue_texts.h"
 
-// What dequelab shows at its start and for `help`. Each command's words
-// before the colon are those on the page's button for it.
-constexpr const char* HelpText =
-    "dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。\n"
-    "每行一条命令，不分大小写：\n"
-    "  EnQueueHead N  或 hi N     队头插入：在队头插入整数 N\n"
-    "  EnQueueTail N  或 ti N     队尾插入：在队尾插入整数 N\n"
-    "  DeQueueHead    或 ho       队头出队：删除队头元素并显示它\n"
-    "  DeQueueTail    或 to       队尾出队：删除队尾元素并显示它\n"
-    "  GetHead        或 h        读队头：显示队头元素，不删除\n"
-    "  GetTail        或 t        读队尾：显示队尾元素，不删除\n"
-    "  Empty          或 e        判空：判断队列是否为空\n"
-    "  InitQueue      或 init     置空：把队列置为空\n"
-    "  fill K                     依次插入：在队尾依次插入 1, 2, ..., K，队列满时停止\n"
-    "  help           或 ?        显示这段帮助\n"
-    "  q                          退出\n";
-
 // The commands, declared from one list so that the page's script reads their
 // names and values from CommandNames instead of copying them.
 #define DEQUELAB_COMMANDS(V) \
@@ -58,22 +41,83 @@ struct CommandEntry {
     const char* name;        // the operation's own name
     const char* short_name;  // its short form
     bool takes_number;
-    const char* usage;  // the line shown when the command is used wrongly
+    const char* usage;     // the line shown when the command is used wrongly
+    const char* argument;  // what the help calls its number ("" when it takes none)
+    const char* gloss;     // what it does in a few words, as the help, the practice
+                           // questions and the page's buttons name it ("" for help and q)
+    const char* meaning;   // the rest of its line in the help
 };
 
 constexpr CommandEntry Commands[] = {
-    {Command::kEnQueueHead, "EnQueueHead", "hi", true, "用法：EnQueueHead N 或 hi N，N 是一个整数"},
-    {Command::kEnQueueTail, "EnQueueTail", "ti", true, "用法：EnQueueTail N 或 ti N，N 是一个整数"},
-    {Command::kDeQueueHead, "DeQueueHead", "ho", false, "用法：DeQueueHead 或 ho，不带参数"},
-    {Command::kDeQueueTail, "DeQueueTail", "to", false, "用法：DeQueueTail 或 to，不带参数"},
-    {Command::kGetHead, "GetHead", "h", false, "用法：GetHead 或 h，不带参数"},
-    {Command::kGetTail, "GetTail", "t", false, "用法：GetTail 或 t，不带参数"},
-    {Command::kEmpty, "Empty", "e", false, "用法：Empty 或 e，不带参数"},
-    {Command::kInitQueue, "InitQueue", "init", false, "用法：InitQueue 或 init，不带参数"},
-    {Command::kFill, "fill", "fill", true, "用法：fill K，K 是一个正整数"},
-    {Command::kHelp, "help", "?", false, "用法：help 或 ?，不带参数"},
-    {Command::kQuit, "q", "q", false, "用法：q，不带参数"},
+    {Command::kEnQueueHead, "EnQueueHead", "hi", true, "用法：EnQueueHead N 或 hi N，N 是一个整数",
+     "N", "队头插入", "在队头插入整数 N"},
+    {Command::kEnQueueTail, "EnQueueTail", "ti", true, "用法：EnQueueTail N 或 ti N，N 是一个整数",
+     "N", "队尾插入", "在队尾插入整数 N"},
+    {Command::kDeQueueHead, "DeQueueHead", "ho", false, "用法：DeQueueHead 或 ho，不带参数", "",
+     "队头出队", "删除队头元素并显示它"},
+    {Command::kDeQueueTail, "DeQueueTail", "to", false, "用法：DeQueueTail 或 to，不带参数", "",
+     "队尾出队", "删除队尾元素并显示它"},
+    {Command::kGetHead, "GetHead", "h", false, "用法：GetHead 或 h，不带参数", "", "读队头",
+     "显示队头元素，不删除"},
+    {Command::kGetTail, "GetTail", "t", false, "用法：GetTail 或 t，不带参数", "", "读队尾",
+     "显示队尾元素，不删除"},
+    {Command::kEmpty, "Empty", "e", false, "用法：Empty 或 e，不带参数", "", "判空",
+     "判断队列是否为空"},
+    {Command::kInitQueue, "InitQueue", "init", false, "用法：InitQueue 或 init，不带参数", "",
+     "置空", "把队列置为空"},
+    {Command::kFill, "fill", "fill", true, "用法：fill K，K 是一个正整数", "K", "依次插入",
+     "在队尾依次插入 1, 2, ..., K，队列满时停止"},
+    {Command::kHelp, "help", "?", false, "用法：help 或 ?，不带参数", "", "", "显示这段帮助"},
+    {Command::kQuit, "q", "q", false, "用法：q，不带参数", "", "", "退出"},
 };
+
+// The columns of the help's command lines: the command with its number,
+// then its short form, then what it does.
+constexpr int32_t HelpNameColumns = 15;
+constexpr int32_t HelpShortColumns = 12;
+
+// Writes `count` blanks.
+inline void WriteBlanks(int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        std::putchar(' ');
+    }
+}
+
+// Writes what dequelab shows at its start and for `help`: a line on the
+// queue, then one line for each command of Commands, with its gloss.
+inline void PrintHelp()
+{
+    std::puts("dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。");
+    std::puts("每行一条命令，不分大小写：");
+    for (const CommandEntry& entry : Commands) {
+        const int32_t argument =
+            entry.argument[0] == '\0' ? 0 : 1 + static_cast<int32_t>(std::strlen(entry.argument));
+        std::fputs("  ", stdout);
+        std::fputs(entry.name, stdout);
+        if (argument > 0) {
+            std::putchar(' ');
+            std::fputs(entry.argument, stdout);
+        }
+        WriteBlanks(HelpNameColumns - static_cast<int32_t>(std::strlen(entry.name)) - argument);
+        int32_t short_columns = 0;
+        if (std::strcmp(entry.short_name, entry.name) != 0) {
+            std::fputs("或 ", stdout);  // 或 takes two columns
+            std::fputs(entry.short_name, stdout);
+            if (argument > 0) {
+                std::putchar(' ');
+                std::fputs(entry.argument, stdout);
+            }
+            short_columns = 3 + static_cast<int32_t>(std::strlen(entry.short_name)) + argument;
+        }
+        WriteBlanks(HelpShortColumns - short_columns);
+        if (entry.gloss[0] != '\0') {
+            std::fputs(entry.gloss, stdout);
+            std::fputs("：", stdout);
+        }
+        std::puts(entry.meaning);
+    }
+}
 
 // Returns the command `word` names, or nullptr when it names none.
 inline const CommandEntry* FindCommand(TextCursor word)
@@ -270,7 +314,7 @@ inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
         status = Fill(Q, n);
         break;
     case Command::kHelp:
-        std::fputs(HelpText, stdout);
+        PrintHelp();
         return LineResult{LineOutcome::kHelp, command, 0, 0};
     case Command::kQuit:
         return LineResult{LineOutcome::kQuit, command, 0, 0};

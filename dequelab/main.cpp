@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     LineReader reader;
     StartLineReader(&reader, ProgramName);
 
-    std::fputs(HelpText, stdout);
+    PrintHelp();
     DrawRing(&Q);
     for (;;) {
         const Answer answer = Ask(&reader, "> ", &line);

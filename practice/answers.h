@@ -105,6 +105,27 @@ enum class AnswerRead {
     kUnreadable,  // anything else
 };
 
+// Why a line was not read as an answer.
+enum class AnswerProblem {
+    kNone,
+    kTooLong,        // the line is longer than a Line keeps
+    kNotNumber,      // `part` is not an integer (nor a label the kind takes)
+    kOutOfRange,     // `part` is an integer outside the 32-bit range
+    kTooFew,         // fewer numbers than the kind asks for: `numbers` of them
+    kTooMany,        // more numbers than the kind asks for: `numbers` of them
+    kRepeatedLabel,  // the label `part` is given twice
+    kWordNotAlone,   // 空 or 没有找到 (`part`) stands with something else
+};
+
+// A line refused as an answer: why, the part of the line that could not be
+// read (empty for kTooLong, kTooFew and kTooMany), and how many numbers the
+// line held where that is why.
+struct AnswerRefusal {
+    AnswerProblem problem;
+    TextCursor part;
+    int32_t numbers;
+};
+
 // True, with `in` moved past it, when the text at `in` begins with `text`
 // (a literal in the programs' character set).
 template <std::size_t Size>
@@ -134,6 +155,22 @@ inline void SkipSeparators(TypedText* in)
         }
         *in = peek;
     }
+}
+
+// The part of an answer that starts at `start`: up to the next blank or
+// separator, or the end of the line.
+inline TextCursor PartAt(TypedText start)
+{
+    TypedText in = start;
+    for (;;) {
+        TypedText rest = in;
+        SkipSeparators(&rest);
+        if (in.text.at == in.text.end || rest.text.at != in.text.at) {
+            break;
+        }
+        NextChar(&in);
+    }
+    return TextCursor{start.text.at, in.text.at};
 }
 
 // Takes the ASCII letters at `in` into `word`, lower-cased, at most
@@ -179,36 +216,51 @@ inline int32_t LabelField(QuestionKind kind, const char* label)
 }
 
 // Reads one integer at `in` into `x`: an optional sign and digits, ASCII or
-// full-width, in the 32-bit range, followed by a separator or the end.
-inline bool TakeNumber(TypedText* in, int32_t* x)
+// full-width, followed by a separator or the end. Returns kNumber, with `in`
+// moved past it, for one in the 32-bit range; kOutOfRange for one outside
+// it; kNotNumber for anything else. `x` is set only on kNumber.
+inline WordNumber TakeNumber(TypedText* in, int32_t* x)
 {
+    TypedText at = *in;
     int64_t value = 0;
-    if (ReadWideInt(in, &value) != 1 || value < INT32_MIN || value > INT32_MAX) {
-        return false;
+    if (ReadWideInt(&at, &value) != 1) {
+        return WordNumber::kNotNumber;
     }
-    TypedText peek = *in;
+    TypedText peek = at;
     const int c = NextChar(&peek);
-    const TypedText before_separator = *in;
-    TypedText rest = *in;
+    TypedText rest = at;
     SkipSeparators(&rest);
-    if (c != EOF && rest.text.at == before_separator.text.at) {
-        return false;  // something other than a separator follows the digits
+    if (c != EOF && rest.text.at == at.text.at) {
+        return WordNumber::kNotNumber;  // something other than a separator follows the digits
     }
+    if (value < INT32_MIN || value > INT32_MAX) {
+        return WordNumber::kOutOfRange;
+    }
+    *in = at;
     *x = static_cast<int32_t>(value);
-    return true;
+    return WordNumber::kNumber;
 }
 
 // Reads `line` as an answer to a question of `kind`. On kAnswer the answer is
-// stored at `answer`; on anything else `answer` is left untouched.
+// stored at `answer`; on anything else `answer` is left untouched. On
+// kUnreadable, why is stored at `refusal` when it is not nullptr.
 //
 // Numbers may stand bare, in order, or after a label (front, rear and count,
 // or f, r and n, in any case, then = or :, ASCII or full-width) in any order;
 // bare numbers fill the fields no label named, in order. A queue-value answer
 // may be 空 (or empty), and a position 没有找到, which is 0.
-inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* answer)
+inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* answer,
+                             AnswerRefusal* refusal = nullptr)
 {
-    if (line->too_long) {
+    const auto refuse = [refusal](AnswerProblem problem, TextCursor part, int32_t numbers) {
+        if (refusal != nullptr) {
+            *refusal = AnswerRefusal{problem, part, numbers};
+        }
         return AnswerRead::kUnreadable;
+    };
+    const TextCursor none{line->text, line->text};
+    if (line->too_long) {
+        return refuse(AnswerProblem::kTooLong, none, 0);
     }
     if (LineIs(line, "")) {
         return AnswerRead::kBlank;
@@ -218,25 +270,30 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
     }
     GivenAnswer read{{0, 0, 0}, 0};
     bool filled[MaxAnswerNumbers] = {false, false, false};
-    bool labelled[MaxAnswerNumbers] = {false, false, false};
     int32_t bare[MaxAnswerNumbers] = {0, 0, 0};
     int32_t bare_count = 0;
+    int32_t labelled_count = 0;
     const int32_t wanted = AnswerNumbers(kind);
-    bool word_answer = false;  // 空 or 没有找到 was read
+    TextCursor word_answer = none;  // 空 or 没有找到, where it was read
     int32_t parts = 0;
     TypedText in = StartTypedText(WholeLine(line));
     for (SkipSeparators(&in); in.text.at != in.text.end; SkipSeparators(&in)) {
         ++parts;
         char label[8];
-        const TypedText label_start = in;
+        const TypedText part_start = in;
+        const TextCursor part = PartAt(part_start);
         if (TakeLetters(&in, label, sizeof label) > 0) {
             if (kind == QuestionKind::kQueueValue && std::strcmp(label, "empty") == 0) {
-                word_answer = true;
+                word_answer = TextCursor{part_start.text.at, in.text.at};
                 continue;
             }
             const int32_t field = LabelField(kind, label);
-            if (field < 0 || labelled[field]) {
-                return AnswerRead::kUnreadable;
+            if (field < 0) {
+                return refuse(AnswerProblem::kNotNumber, part, 0);
+            }
+            if (filled[field]) {
+                return refuse(AnswerProblem::kRepeatedLabel,
+                              TextCursor{part_start.text.at, in.text.at}, 0);
             }
             while (in.text.at != in.text.end &&
                    IsScanSpace(static_cast<unsigned char>(*in.text.at))) {
@@ -247,49 +304,121 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
             if (c == '=' || c == ':') {
                 in = sign;
             } else if (!TakeLiteral(&in, "＝") && !TakeLiteral(&in, "：")) {
-                return AnswerRead::kUnreadable;
+                return refuse(AnswerProblem::kNotNumber, part, 0);
             }
-            if (!TakeNumber(&in, &read.numbers[field])) {
-                return AnswerRead::kUnreadable;
+            TypedText number_start = in;
+            for (TypedText peek = in; IsScanSpace(NextChar(&peek));) {
+                number_start = peek;
             }
-            labelled[field] = true;
+            const TextCursor number_part = PartAt(number_start);
+            const WordNumber number = TakeNumber(&in, &read.numbers[field]);
+            if (number != WordNumber::kNumber) {
+                return refuse(number == WordNumber::kOutOfRange ? AnswerProblem::kOutOfRange
+                                                                : AnswerProblem::kNotNumber,
+                              IsEmpty(number_part) ? part : number_part, 0);
+            }
             filled[field] = true;
+            ++labelled_count;
             continue;
         }
-        in = label_start;
+        in = part_start;
         if ((kind == QuestionKind::kQueueValue && TakeLiteral(&in, "空")) ||
             (kind == QuestionKind::kSearchPosition && TakeLiteral(&in, "没有找到"))) {
-            word_answer = true;
+            word_answer = TextCursor{part_start.text.at, in.text.at};
             continue;
         }
         int32_t x = 0;
-        if (bare_count == MaxAnswerNumbers || !TakeNumber(&in, &x)) {
-            return AnswerRead::kUnreadable;
+        const WordNumber number = TakeNumber(&in, &x);
+        if (number != WordNumber::kNumber) {
+            return refuse(number == WordNumber::kOutOfRange ? AnswerProblem::kOutOfRange
+                                                            : AnswerProblem::kNotNumber,
+                          part, 0);
+        }
+        if (bare_count + labelled_count == wanted) {
+            return refuse(AnswerProblem::kTooMany, none, bare_count + labelled_count + 1);
         }
         bare[bare_count++] = x;
     }
-    if (word_answer) {
+    if (!IsEmpty(word_answer)) {
         if (parts != 1) {
-            return AnswerRead::kUnreadable;
+            return refuse(AnswerProblem::kWordNotAlone, word_answer, 0);
         }
         read.empty = kind == QuestionKind::kQueueValue ? 1 : 0;
         *answer = read;
         return AnswerRead::kAnswer;
     }
+    if (bare_count + labelled_count != wanted) {
+        return refuse(
+            bare_count + labelled_count < wanted ? AnswerProblem::kTooFew : AnswerProblem::kTooMany,
+            none, bare_count + labelled_count);
+    }
     int32_t next_bare = 0;
     for (int32_t field = 0; field < wanted; ++field) {
         if (!filled[field]) {
-            if (next_bare == bare_count) {
-                return AnswerRead::kUnreadable;
-            }
             read.numbers[field] = bare[next_bare++];
         }
     }
-    if (next_bare != bare_count) {
-        return AnswerRead::kUnreadable;
-    }
     *answer = read;
     return AnswerRead::kAnswer;
+}
+
+// The most characters of a refused part that SayAnswerProblem quotes.
+constexpr int32_t QuotedCharacters = 16;
+
+// Writes `part` between quotation marks, cut after QuotedCharacters
+// characters with … in place of the rest.
+inline void QuotePart(TextCursor part)
+{
+    std::fputs("“", stdout);
+    TypedText in = StartTypedText(part);
+    for (int32_t shown = 0; in.text.at != in.text.end; ++shown) {
+        if (shown == QuotedCharacters) {
+            std::fputs("…", stdout);
+            break;
+        }
+        const char* const at = in.text.at;
+        NextChar(&in);
+        std::fwrite(at, 1, static_cast<std::size_t>(in.text.at - at), stdout);
+    }
+    std::fputs("”", stdout);
+}
+
+// Writes the line that says why a line was refused as an answer to `kind`:
+// the reason that fits `refusal`, then what the kind expects.
+inline void SayAnswerProblem(QuestionKind kind, const AnswerRefusal* refusal)
+{
+    switch (refusal->problem) {
+    case AnswerProblem::kNone:
+        break;
+    case AnswerProblem::kTooLong:
+        std::fputs("这一行太长。", stdout);
+        break;
+    case AnswerProblem::kNotNumber:
+        QuotePart(refusal->part);
+        std::fputs("不是整数。", stdout);
+        break;
+    case AnswerProblem::kOutOfRange:
+        QuotePart(refusal->part);
+        PrintValue("超出范围：只能是 ", INT32_MIN, " 到 ");
+        PrintValue("", INT32_MAX, " 之间的整数。");
+        break;
+    case AnswerProblem::kTooFew:
+        PrintValue("只写了 ", refusal->numbers, " 个数，");
+        PrintValue("这一题要 ", AnswerNumbers(kind), " 个。");
+        break;
+    case AnswerProblem::kTooMany:
+        PrintValue("数写多了：这一题只要 ", AnswerNumbers(kind), " 个。");
+        break;
+    case AnswerProblem::kRepeatedLabel:
+        QuotePart(refusal->part);
+        std::fputs("写了两次。", stdout);
+        break;
+    case AnswerProblem::kWordNotAlone:
+        QuotePart(refusal->part);
+        std::fputs("要单独作为答案，不能和别的写在一起。", stdout);
+        break;
+    }
+    SayExpected(kind);
 }
 
 #endif

@@ -48,7 +48,7 @@ inline bool PredictableLine(const Line* command_line, ReadCommand* read)
 
 // Checks the prediction on `prediction_line` of front and rear after the
 // command on `command_line` runs on `Q`, which is left untouched. Prints
-// nothing for kNoOperation; the line of SayExpected for an unreadable
+// nothing for kNoOperation; the line of SayAnswerProblem for an unreadable
 // prediction; otherwise the verdict, as a queue-pointers question's
 // feedback gives it, with the slip named, without the worked steps.
 inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* command_line,
@@ -70,9 +70,11 @@ inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* comman
     result.front = right.numbers[0];
     result.rear = right.numbers[1];
     GivenAnswer given{{0, 0, 0}, 0};
-    if (ReadAnswer(QuestionKind::kQueuePointers, prediction_line, &given) != AnswerRead::kAnswer) {
+    AnswerRefusal refusal{AnswerProblem::kNone, TextCursor{nullptr, nullptr}, 0};
+    if (ReadAnswer(QuestionKind::kQueuePointers, prediction_line, &given, &refusal) !=
+        AnswerRead::kAnswer) {
         result.outcome = static_cast<int32_t>(Prediction::kUnreadable);
-        SayExpected(QuestionKind::kQueuePointers);
+        SayAnswerProblem(QuestionKind::kQueuePointers, &refusal);
         return result;
     }
     const Slip slip = FindSlip(&question, &given, &right);

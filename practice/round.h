@@ -6,10 +6,12 @@
 #ifndef PRACTICE_ROUND_H
 #define PRACTICE_ROUND_H
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/index_list.h"
 #include "common/line_input.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
@@ -68,23 +70,41 @@ inline void AskFor(QuestionKind kind)
     std::puts(KindEntryOf(kind).ask);
 }
 
-// Writes the commands of `question` as dequelab takes them: "命令：hi 5；ho".
+// Writes command `i` of `question` as dequelab takes it: "hi 5", "ho".
+inline void WriteCommand(const Question* question, int32_t i)
+{
+    std::fputs(EntryOf(question->commands[i])->short_name, stdout);
+    if (IsInsertion(question->commands[i])) {
+        PrintValue(" ", question->arguments[i], "");
+    }
+}
+
+// Writes the commands of `question` as dequelab takes them, "命令：hi 5；ho",
+// and the line that glosses each of them once, in the order they first
+// appear: "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead）".
 inline void ShowCommands(const Question* question)
 {
     std::fputs("命令：", stdout);
     for (int32_t i = 0; i < question->view.command_count; ++i) {
-        if (i > 0) {
-            std::fputs("；", stdout);
-        }
+        std::fputs(i > 0 ? "；" : "", stdout);
+        WriteCommand(question, i);
+    }
+    std::fputs("\n其中 ", stdout);
+    for (int32_t i = 0; i < question->view.command_count; ++i) {
         const Command command = question->commands[i];
-        for (const CommandEntry& entry : Commands) {
-            if (entry.command == command) {
-                std::fputs(entry.short_name, stdout);
-            }
+        const Command* const earlier =
+            std::find(question->commands, question->commands + i, command);
+        if (earlier != question->commands + i) {
+            continue;
         }
-        if (IsInsertion(command)) {
-            PrintValue(" ", question->arguments[i], "");
-        }
+        const CommandEntry* entry = EntryOf(command);
+        std::fputs(i > 0 ? "，" : "", stdout);
+        std::fputs(entry->short_name, stdout);
+        std::fputs(" 是", stdout);
+        std::fputs(entry->gloss, stdout);
+        std::fputs("（", stdout);
+        std::fputs(entry->name, stdout);
+        std::fputs("）", stdout);
     }
     std::putchar('\n');
 }
@@ -125,24 +145,129 @@ inline void ShowQuestion(const Question* question)
     ShowTask(question);
 }
 
-// Writes the worked steps of `question`: for the queue, each command as
-// dequelab runs it, its arithmetic and the status line after it; for the
-// search, the scan as searchlab shows it.
-inline void ShowWorkedSteps(const Question* question)
+// The most elements a question's start lists whole; a longer queue lists
+// its first and last StartShownAtEachEnd, with a line in place of the rest.
+constexpr int32_t StartShownWhole = 24;
+constexpr int32_t StartShownAtEachEnd = 10;
+
+// Writes the elements of `Q` from head to tail with their slots, as
+// dequelab lists them, but a queue of more than StartShownWhole elements
+// only with its first and last StartShownAtEachEnd and the line
+// "……（省略中间N个元素，槽位A到B）" between them.
+inline void ListElementsBriefly(const DoubleQueue* Q)
 {
-    std::puts("过程：");
-    if (!IsQueueKind(KindOf(question))) {
-        Table copy = question->table;
-        const TableSearch search = SearchTable(&copy, question->view.key);
+    const int32_t count = Count(Q);
+    if (count <= StartShownWhole) {
+        ListElements(Q);
+        return;
+    }
+    std::puts("队头到队尾（槽位:元素）：");
+    IndexList list = StartIndexList(stdout);
+    int32_t slot = RingNext(Q->front);
+    for (int32_t n = 1; n <= count; ++n, slot = RingNext(slot)) {
+        if (n == StartShownAtEachEnd + 1) {
+            EndIndexList(&list);
+            const int32_t left_out = count - 2 * StartShownAtEachEnd;
+            PrintValue("  ……（省略中间", left_out, "个元素，");
+            PrintValue("槽位", slot, "到");
+            PrintValue("", (slot + left_out - 1) % DoubleQueueSize, "）\n");
+            slot = (slot + left_out - 1) % DoubleQueueSize;
+            n += left_out - 1;
+            continue;
+        }
+        WriteIndexItem(&list, slot, Q->data[slot]);
+    }
+    EndIndexList(&list);
+}
+
+// How many parts the worked steps of `question` have: one a command for the
+// queue; the scan for the search; for 查找·对比 the sentinel's scan, the
+// bounded loop's tests and the two counts compared.
+inline int32_t WorkedParts(const Question* question)
+{
+    const QuestionKind kind = KindOf(question);
+    return IsQueueKind(kind)                      ? question->view.command_count
+           : kind == QuestionKind::kSearchBounded ? 3
+                                                  : 1;
+}
+
+// Writes the tests of the loop `for (i = n; i >= 1; --i) if (r[i] == k)
+// return i;` on `table`, one line each, numbered by its index test:
+// "下标测试3：i = 11，11 >= 1 成立；比较 r[11] = 22，不等于 21".
+inline void ShowBoundedLoop(const Table* table, const TableSearch* search)
+{
+    const int32_t k = search->key;
+    std::puts("不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：");
+    int32_t test = 1;
+    for (int32_t i = table->n;; --i, ++test) {
+        PrintValue("下标测试", test, "：");
+        PrintValue("i = ", i, "，");
+        if (i < 1) {
+            PrintValue("", i, " >= 1 不成立，循环结束，返回 0\n");
+            return;
+        }
+        PrintValue("", i, " >= 1 成立；");
+        PrintValue("比较 r[", i, "] = ");
+        WriteInt(stdout, table->r[i]);
+        if (table->r[i] == k) {
+            PrintValue("，等于 ", k, "，");
+            PrintValue("返回 ", i, "\n");
+            return;
+        }
+        PrintValue("，不等于 ", k, "\n");
+    }
+}
+
+// Writes part `part` (from 0) of the worked steps of `question`: for the
+// queue, the line "第I条命令：C", then command I as dequelab runs it, its
+// arithmetic and the status line after it; for the search, the scan as
+// searchlab shows it; for 查找·对比, the sentinel's scan under its own
+// heading, the bounded loop's tests (ShowBoundedLoop), and the two counts.
+inline void ShowWorkedPart(const Question* question, int32_t part)
+{
+    if (IsQueueKind(KindOf(question))) {
+        DoubleQueue Q = question->queue;
+        for (int32_t i = 0; i < part; ++i) {
+            RunQuietly(&Q, question->commands[i], question->arguments[i]);
+        }
+        PrintValue("第", part + 1, "条命令：");
+        WriteCommand(question, part);
+        std::putchar('\n');
+        const DoubleQueue before = Q;
+        const LineResult result = Run(&Q, question->commands[part], question->arguments[part]);
+        ShowQueueSteps(&before, &Q, result);
+        PrintQueueStatus(&Q);
+        return;
+    }
+    Table copy = question->table;
+    const TableSearch search = SearchTable(&copy, question->view.key);
+    if (KindOf(question) != QuestionKind::kSearchBounded) {
         ShowSearch(&copy, &search);
         return;
     }
-    DoubleQueue Q = question->queue;
-    for (int32_t i = 0; i < question->view.command_count; ++i) {
-        const DoubleQueue before = Q;
-        const LineResult result = Run(&Q, question->commands[i], question->arguments[i]);
-        ShowQueueSteps(&before, &Q, result);
-        PrintQueueStatus(&Q);
+    switch (part) {
+    case 0:
+        std::puts("带哨兵的 SeqSearch：");
+        ShowSearch(&copy, &search);
+        break;
+    case 1:
+        ShowBoundedLoop(&copy, &search);
+        break;
+    default:
+        PrintValue("两者对比：带哨兵的 SeqSearch 比较 ", search.comparisons, " 次；");
+        PrintValue("不用哨兵的循环做下标测试 i >= 1 共 ", search.bounded_index_tests, " 次、");
+        PrintValue("比较 r[i] == k 共 ", search.bounded_value_tests, " 次\n");
+        break;
+    }
+}
+
+// Writes the worked steps of `question`: the line "过程：", then each of
+// its parts (ShowWorkedPart).
+inline void ShowWorkedSteps(const Question* question)
+{
+    std::puts("过程：");
+    for (int32_t part = 0; part < WorkedParts(question); ++part) {
+        ShowWorkedPart(question, part);
     }
 }
 
@@ -257,14 +382,15 @@ inline void StartRound(PracticeRound* round, const ExerciseCode* code, const Lea
 
 // Takes `line` as the answer to the current question of `round`, which must
 // not be over: a blank line changes nothing; q ends the round; a line that
-// cannot be read gets one line saying what is expected and the question
+// cannot be read gets one line saying why and what is expected, and the question
 // stays; an answer gets its feedback, after which the caller shows the next
 // question (or the end) with NextQuestion.
 inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
 {
     const QuestionKind kind = KindOf(&round->question);
     GivenAnswer given{{0, 0, 0}, 0};
-    const AnswerRead read = ReadAnswer(kind, line, &given);
+    AnswerRefusal refusal{AnswerProblem::kNone, TextCursor{line->text, line->text}, 0};
+    const AnswerRead read = ReadAnswer(kind, line, &given, &refusal);
     round->result.verdict = static_cast<int32_t>(Verdict::kNoAnswer);
     round->result.slip = static_cast<int32_t>(Slip::kNone);
     switch (read) {
@@ -275,7 +401,7 @@ inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
         return read;
     case AnswerRead::kUnreadable:
         round->result.verdict = static_cast<int32_t>(Verdict::kUnreadable);
-        SayExpected(kind);
+        SayAnswerProblem(kind, &refusal);
         return read;
     case AnswerRead::kAnswer:
         break;

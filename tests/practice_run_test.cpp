@@ -230,7 +230,7 @@ TEST(Dspractice, EarlyQAndTheEndOfInputEndWithTheSummaryAndResultsCode)
     EXPECT_EQ(ResultsCode(quit.output), ResultsCode(ended.output));
 }
 
-TEST(Dspractice, AnUnreadableAnswerGetsOneLineAndTheQuestionAgain)
+TEST(Dspractice, AnUnreadableAnswerGetsOneLineWithItsReasonAndTheQuestionAgain)
 {
     const Words code_args = LinesOf(Golden("all-kinds", ".args"));
     const Outcome run = RunPractice(code_args, "hello\n\n1 2 3 4 5\nq\n");
@@ -238,7 +238,8 @@ TEST(Dspractice, AnUnreadableAnswerGetsOneLineAndTheQuestionAgain)
     const std::string expected = Console(
         u8"请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 "
         u8"front=3 rear=7 count=4（输入 q 结束）\n");
-    EXPECT_NE(run.output.find(prompt + expected + prompt + prompt + expected + prompt +
+    EXPECT_NE(run.output.find(prompt + Console(u8"“hello”不是整数。") + expected + prompt + prompt +
+                              Console(u8"数写多了：这一题只要 3 个。") + expected + prompt +
                               Console(u8"\n练习结束：共答0题")),
               std::string::npos)
         << run.output;

@@ -1,8 +1,9 @@
 // The practice engine: every kind's right answer against the real queue
 // (through dequelab's RunLine) and against models of the queue and the
 // search kept here; the rules the rounds are planned by; the slips as a
-// table, and that a right answer is never called a slip; reading answers;
-// the exercise and results codes, with every one-character change refused;
+// table, and that a right answer is never called a slip; reading answers,
+// and the reason a refused one is given; what a question and its worked
+// steps say; the exercise and results codes, with every one-character change refused;
 // grading.
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +28,7 @@
 #include "practice/prediction.h"
 #include "practice/questions.h"
 #include "practice/results_code.h"
+#include "practice/round.h"
 #include "practice/slips.h"
 #include "tests/stdout_capture.h"
 
@@ -656,6 +658,245 @@ TEST(PracticeReadAnswer, RefusesALineTooLong)
     GivenAnswer answer{};
     EXPECT_EQ(ReadAnswer(QuestionKind::kQueuePointers, line.get(), &answer),
               AnswerRead::kUnreadable);
+}
+
+TEST(PracticeReadAnswer, SaysWhyALineIsRefused)
+{
+    using P = AnswerProblem;
+    const QuestionKind Pointers = QuestionKind::kQueuePointers;
+    const QuestionKind Steps = QuestionKind::kQueueSteps;
+    const QuestionKind Value = QuestionKind::kQueueValue;
+    struct Case {
+        QuestionKind kind;
+        const char* typed;  // in the programs' character set
+        AnswerProblem problem;
+        const char* part;    // the part of the line named
+        const char* reason;  // what SayAnswerProblem writes before SayExpected's line
+    };
+    const Case cases[] = {
+        {Pointers, "abc", P::kNotNumber, "abc", "“abc”不是整数。"},
+        {Pointers, "92.5 95", P::kNotNumber, "92.5", "“92.5”不是整数。"},
+        {Pointers, "3x 7", P::kNotNumber, "3x", "“3x”不是整数。"},
+        {Pointers, "3 七", P::kNotNumber, "七", "“七”不是整数。"},
+        {Pointers, "99999999999 95", P::kOutOfRange, "99999999999",
+         "“99999999999”超出范围：只能是 -2147483648 到 2147483647 之间的整数。"},
+        {Pointers, "front=-2147483649 rear=1", P::kOutOfRange, "-2147483649",
+         "“-2147483649”超出范围：只能是 -2147483648 到 2147483647 之间的整数。"},
+        {Pointers, "front=x rear=1", P::kNotNumber, "x", "“x”不是整数。"},
+        {Pointers, "95", P::kTooFew, "", "只写了 1 个数，这一题要 2 个。"},
+        {Steps, "front=3 7", P::kTooFew, "", "只写了 2 个数，这一题要 3 个。"},
+        {Pointers, "1 2 3", P::kTooMany, "", "数写多了：这一题只要 2 个。"},
+        {Pointers, "1 2 rear=3", P::kTooMany, "", "数写多了：这一题只要 2 个。"},
+        {Value, "5 6", P::kTooMany, "", "数写多了：这一题只要 1 个。"},
+        {Pointers, "front=1 FRONT=2", P::kRepeatedLabel, "FRONT", "“FRONT”写了两次。"},
+        {Value, "空 3", P::kWordNotAlone, "空", "“空”要单独作为答案，不能和别的写在一起。"},
+        {Pointers, "１２３４５６７８９０１２３４５６７８ 1", P::kOutOfRange, "",
+         "“１２３４５６７８９０１２３４５６…”超出范围：只能是 -2147483648 到 2147483647 "
+         "之间的整数。"},
+        {Pointers, "一二三四五六七八九十一二三四五六七八", P::kNotNumber,
+         "一二三四五六七八九十一二三四五六七八", "“一二三四五六七八九十一二三四五六…”不是整数。"},
+    };
+    StdoutCapture out;
+    for (const Case& c : cases) {
+        auto line = LineOf(c.typed);
+        GivenAnswer answer{{-5, -5, -5}, 0};
+        AnswerRefusal refusal{P::kNone, TextCursor{nullptr, nullptr}, 0};
+        ASSERT_EQ(ReadAnswer(c.kind, line.get(), &answer, &refusal), AnswerRead::kUnreadable)
+            << c.typed;
+        EXPECT_EQ(refusal.problem, c.problem) << c.typed;
+        if (c.part[0] != '\0') {
+            EXPECT_EQ(std::string(refusal.part.at, refusal.part.end), c.part) << c.typed;
+        }
+        EXPECT_EQ(answer.numbers[0], -5) << "left untouched: " << c.typed;
+        const std::string expected = out.Run([&] { SayExpected(c.kind); });
+        EXPECT_EQ(out.Run([&] { SayAnswerProblem(c.kind, &refusal); }), c.reason + expected)
+            << c.typed;
+    }
+}
+
+TEST(PracticeReadAnswer, ARefusedPredictionSaysWhyAsAnAnswerWould)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    StdoutCapture out;
+    const std::string printed =
+        out.Run([&] { CheckPrediction(&Q, LineOf("ti 5").get(), LineOf("92.5 0").get()); });
+    const std::string expected = out.Run([] { SayExpected(QuestionKind::kQueuePointers); });
+    EXPECT_EQ(printed, "“92.5”不是整数。" + expected);
+}
+
+// --- what a question and its worked steps say ---------------------------------
+
+// A queue question of `kind` on the queue `Q` with the commands `commands`.
+std::unique_ptr<Question> QueueQuestion(QuestionKind kind, const DoubleQueue& Q,
+                                        const std::vector<std::pair<Command, int32_t>>& commands)
+{
+    auto question = std::make_unique<Question>();
+    question->view = QuestionView{1,
+                                  1,
+                                  static_cast<int32_t>(kind),
+                                  static_cast<int32_t>(commands.size()),
+                                  0,
+                                  Q.front,
+                                  Q.rear,
+                                  Count(&Q),
+                                  0};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        question->commands[i] = commands[i].first;
+        question->arguments[i] = commands[i].second;
+    }
+    question->queue = Q;
+    return question;
+}
+
+TEST(PracticeQuestionText, GlossesEachCommandOnceInDequelabsWords)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    EnQueueTail(&Q, 4);
+    const auto question = QueueQuestion(QuestionKind::kQueueSteps, Q,
+                                        {{Command::kEnQueueHead, 7},
+                                         {Command::kDeQueueHead, 0},
+                                         {Command::kEnQueueHead, 8},
+                                         {Command::kGetTail, 0},
+                                         {Command::kDeQueueHead, 0}});
+    StdoutCapture out;
+    EXPECT_EQ(out.Run([&] { ShowCommands(question.get()); }),
+              "命令：hi 7；ho；hi 8；t；ho\n"
+              "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead），"
+              "t 是读队尾（GetTail）\n");
+    // The help glosses every command with the same words.
+    const std::string help = out.Run([] { PrintHelp(); });
+    for (const CommandEntry& entry : Commands) {
+        if (entry.gloss[0] != '\0') {
+            EXPECT_NE(help.find(std::string(entry.gloss) + "：" + entry.meaning), std::string::npos)
+                << entry.name;
+        }
+    }
+}
+
+TEST(PracticeQuestionText, StatesALongQueueByItsEnds)
+{
+    StdoutCapture out;
+    for (const int32_t count :
+         {0, 1, StartShownWhole, StartShownWhole + 1, 60, DoubleQueueSize - 1}) {
+        for (const int32_t front : {0, 50, 97}) {
+            DoubleQueue Q;
+            InitQueue(&Q);
+            Q.front = front;
+            Q.rear = front;
+            for (int32_t i = 1; i <= count; ++i) {
+                EnQueueTail(&Q, 100 + i);
+            }
+            const std::string brief = out.Run([&] { ListElementsBriefly(&Q); });
+            const std::string whole = out.Run([&] { ListElements(&Q); });
+            if (count <= StartShownWhole) {
+                EXPECT_EQ(brief, whole) << count;
+                continue;
+            }
+            // The first and last ten elements, with their slots, and one
+            // line for the rest.
+            std::string expected = "队头到队尾（槽位:元素）：\n";
+            std::string line;
+            const auto add = [&](int32_t n) {
+                const int32_t slot = (front + n) % DoubleQueueSize;
+                const std::string item =
+                    "  " + std::to_string(slot) + ":" + std::to_string(100 + n);
+                if (line.size() + item.size() > 80) {
+                    expected += line + "\n";
+                    line.clear();
+                }
+                line += item;
+            };
+            for (int32_t n = 1; n <= StartShownAtEachEnd; ++n) {
+                add(n);
+            }
+            expected += line + "\n";
+            line.clear();
+            const int32_t left_out = count - 2 * StartShownAtEachEnd;
+            expected += "  ……（省略中间" + std::to_string(left_out) + "个元素，槽位" +
+                        std::to_string((front + StartShownAtEachEnd + 1) % DoubleQueueSize) + "到" +
+                        std::to_string((front + StartShownAtEachEnd + left_out) % DoubleQueueSize) +
+                        "）\n";
+            for (int32_t n = count - StartShownAtEachEnd + 1; n <= count; ++n) {
+                add(n);
+            }
+            expected += line + "\n";
+            EXPECT_EQ(brief, expected) << count << " from " << front;
+        }
+    }
+}
+
+TEST(PracticeWorkedSteps, AreLaidOutByCommandAndMakeTheConsolesSteps)
+{
+    StdoutCapture out;
+    int32_t checked = 0;
+    ForManyQuestions([&](const ExerciseCode&, const LearnerId&, int32_t, const Question& q) {
+        if (q.view.number > 6) {
+            return;
+        }
+        std::string parts = "过程：\n";
+        for (int32_t part = 0; part < WorkedParts(&q); ++part) {
+            const std::string text = out.Run([&] { ShowWorkedPart(&q, part); });
+            if (IsQueueKind(KindOf(&q))) {
+                const std::string command = out.Run([&] { WriteCommand(&q, part); });
+                EXPECT_EQ(
+                    text.rfind("第" + std::to_string(part + 1) + "条命令：" + command + "\n", 0),
+                    0U)
+                    << text;
+            }
+            parts += text;
+        }
+        EXPECT_EQ(out.Run([&] { ShowWorkedSteps(&q); }), parts);
+        EXPECT_EQ(WorkedParts(&q), IsQueueKind(KindOf(&q)) ? q.view.command_count
+                                   : KindOf(&q) == QuestionKind::kSearchBounded ? 3
+                                                                                : 1);
+        ++checked;
+    });
+    EXPECT_GT(checked, 500);
+}
+
+TEST(PracticeWorkedSteps, ShowTheBoundedLoopTestByTestAndTheTwoCounts)
+{
+    struct Case {
+        std::vector<int32_t> table;
+        int32_t key;
+        const char* last;  // the loop's last line
+    };
+    const Case cases[] = {
+        {{5, 7, 9}, 4, "下标测试4：i = 0，0 >= 1 不成立，循环结束，返回 0\n"},
+        {{5, 7, 9}, 5, "下标测试3：i = 1，1 >= 1 成立；比较 r[1] = 5，等于 5，返回 1\n"},
+        {{5, 7, 9}, 9, "下标测试1：i = 3，3 >= 1 成立；比较 r[3] = 9，等于 9，返回 3\n"},
+        {{9, 7, 9, 2}, 9, "下标测试2：i = 3，3 >= 1 成立；比较 r[3] = 9，等于 9，返回 3\n"},
+    };
+    StdoutCapture out;
+    for (const Case& c : cases) {
+        auto question = std::make_unique<Question>();
+        question->view = QuestionView{1, 1,     static_cast<int32_t>(QuestionKind::kSearchBounded),
+                                      0, c.key, 0,
+                                      0, 0,     static_cast<int32_t>(c.table.size())};
+        question->table.n = static_cast<int32_t>(c.table.size());
+        std::copy(c.table.begin(), c.table.end(), question->table.r + 1);
+        const TableSearch search = SearchQuestion(question.get());
+        const std::string sentinel = out.Run([&] { ShowWorkedPart(question.get(), 0); });
+        Table copy = question->table;
+        const TableSearch on_copy = SearchTable(&copy, c.key);
+        EXPECT_EQ(sentinel,
+                  "带哨兵的 SeqSearch：\n" + out.Run([&] { ShowSearch(&copy, &on_copy); }));
+        const std::string loop = out.Run([&] { ShowWorkedPart(question.get(), 1); });
+        const std::string heading =
+            "不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：\n";
+        ASSERT_EQ(loop.rfind(heading, 0), 0U) << loop;
+        const int32_t tests = static_cast<int32_t>(std::count(loop.begin(), loop.end(), '\n')) - 1;
+        EXPECT_EQ(tests, search.bounded_index_tests) << loop;
+        EXPECT_EQ(tests, RightAnswer(question.get()).numbers[0]);
+        EXPECT_EQ(loop.substr(loop.size() - std::strlen(c.last)), c.last) << loop;
+        EXPECT_EQ(out.Run([&] { ShowWorkedPart(question.get(), 2); }),
+                  "两者对比：带哨兵的 SeqSearch 比较 " + std::to_string(search.comparisons) +
+                      " 次；不用哨兵的循环做下标测试 i >= 1 共 " +
+                      std::to_string(search.bounded_index_tests) + " 次、比较 r[i] == k 共 " +
+                      std::to_string(search.bounded_value_tests) + " 次\n");
+    }
 }
 
 // --- codes ------------------------------------------------------------------

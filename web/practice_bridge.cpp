@@ -160,6 +160,59 @@ WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)
     std::fflush(stdout);
 }
 
+// Prints the line "front=F rear=R count=N" of the current question's queue.
+WEB_EXPORT void WebPracticeShowStatus(const PracticeSession* s)
+{
+    PrintQueueStatus(&s->round.question.queue);
+    std::fflush(stdout);
+}
+
+// Prints the elements of the current question's queue from head to tail
+// with their slots, a long queue with its middle left out.
+WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
+{
+    ListElementsBriefly(&s->round.question.queue);
+    std::fflush(stdout);
+}
+
+// Prints the line that says what an answer to the current question looks
+// like.
+WEB_EXPORT void WebPracticeShowExpected(const PracticeSession* s)
+{
+    SayExpected(KindOf(&s->round.question));
+    std::fflush(stdout);
+}
+
+// Prints the verdict on the last answer to the current question, as its
+// feedback begins: after WebPracticeAnswer took an answer and before
+// WebPracticeNext; nothing at any other time.
+WEB_EXPORT void WebPracticeShowVerdict(const PracticeSession* s)
+{
+    if (s->answered) {
+        const Question* question = &s->round.question;
+        const GivenAnswer* given = &s->round.record.answers[s->round.record.answered - 1];
+        const GivenAnswer right = RightAnswer(question);
+        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip));
+    }
+    std::fflush(stdout);
+}
+
+// How many parts the worked steps of the current question have.
+WEB_EXPORT int32_t WebPracticeWorkedParts(const PracticeSession* s)
+{
+    return WorkedParts(&s->round.question);
+}
+
+// Prints part `part` of the worked steps of the current question; nothing
+// for a part it does not have.
+WEB_EXPORT void WebPracticeShowWorkedPart(const PracticeSession* s, int32_t part)
+{
+    if (part >= 0 && part < WorkedParts(&s->round.question)) {
+        ShowWorkedPart(&s->round.question, part);
+    }
+    std::fflush(stdout);
+}
+
 // The address of the current question's queue as the page draws it, a
 // QueuePicture record, taken now.
 WEB_EXPORT const QueuePicture* WebPracticeQueue(PracticeSession* s)

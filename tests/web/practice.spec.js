@@ -33,7 +33,11 @@ function practiceParts(page) {
     question: page.getByRole('region', { name: '题目' }),
     answer: page.getByRole('textbox', { name: '答案', exact: true }),
     record: panel.getByRole('log'),
-    resultsCode: page.getByRole('status', { name: '结果码' }),
+    questionText: panel.locator('#practice-question-text'),
+    feedback: panel.locator('#practice-feedback'),
+    next: panel.getByRole('button', { name: /^(下一题|看得分)$/ }),
+    steps: page.getByRole('region', { name: /^第\d+题的过程$/ }),
+    resultsCode: panel.locator('#practice-results-code'),
     copy: page.getByRole('button', { name: '复制结果码' }),
     notice: panel.locator('#practice-notice'),
   };
@@ -49,11 +53,13 @@ async function startRound(page, code, id) {
   return p;
 }
 
-// Answers with each of `lines` in 答案.
+// Answers with each of `lines` in 答案; after an answer that was taken,
+// Enter again moves on to the next question.
 async function answerAll(p, lines) {
   for (const line of lines) {
     await p.answer.fill(line);
     await p.answer.press('Enter');
+    if (await p.next.isVisible()) await p.next.press('Enter');
   }
 }
 
@@ -191,6 +197,8 @@ test('an answer is checked and shown within one frame', async ({ dsdemos }) => {
       form.requestSubmit();
       const shown = record.textContent.length > before[0] && feedback.textContent !== before[1];
       const ms = performance.now() - started;
+      const next = document.getElementById('practice-next');
+      if (!next.hidden) next.click();
       requestAnimationFrame(() => resolve({ shown, ms }));
     }), answer);
     expect(timing.shown, `the feedback on "${answer}" is shown before the next frame`).toBe(true);
@@ -262,7 +270,7 @@ test('先预测: the practice engine checks front and rear before the command ru
   await expect(p.status).toHaveText('front=99 rear=99 count=0');
   await predict.fill('x');
   await predict.press('Enter');
-  await expect(verdict).toHaveText('请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）');
+  await expect(verdict).toHaveText('“x”不是整数。请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）');
   await expect(p.status).toHaveText('front=99 rear=99 count=0');
   await predict.fill('99 100');
   await predict.press('Enter');
@@ -284,4 +292,231 @@ test('先预测: the practice engine checks front and rear before the command ru
   await p.command.press('Enter');
   await expect(p.status).toHaveText('front=0 rear=2 count=2');
   await expect(predict).toBeHidden();
+});
+
+// --- the question, the answer box and the feedback ---------------------------
+
+// A round of queue questions only (30 of them: full, empty and single queues,
+// wraps), and one of 查找·对比 only.
+const QUEUE_ROUND = 'VDSXK5WC1T7C';
+const BOUNDED_ROUND = 'Z3W2EKVH050P';
+
+// What a learner works out from the question area alone: the start it
+// states (front, rear, count and the elements with their slots) and the
+// commands, run by hand on a ring of 100 slots. Returns the answer to type.
+function answerFromQuestion({ text, status, elements }) {
+  const size = 100;
+  const [, front0, rear0, count0] = /^front=(\d+) rear=(\d+) count=(\d+)$/.exec(status).map(Number);
+  const data = new Map([...elements.matchAll(/(\d+):(-?\d+)/g)].map((m) => [Number(m[1]), Number(m[2])]));
+  let front = front0;
+  let rear = rear0;
+  const count = () => (rear - front + size) % size;
+  expect(count()).toBe(count0);
+  const commands = /^命令：(.*)$/m.exec(text)[1].split('；');
+  let value = null;
+  for (const command of commands) {
+    const [name, number] = command.split(' ');
+    const empty = front === rear;
+    switch (name) {
+      case 'hi': if ((rear + 1) % size !== front) { data.set(front, Number(number)); front = (front + size - 1) % size; } break;
+      case 'ti': if ((rear + 1) % size !== front) { rear = (rear + 1) % size; data.set(rear, Number(number)); } break;
+      case 'ho': if (!empty) { front = (front + 1) % size; value = data.get(front); } else value = null; break;
+      case 'to': if (!empty) { value = data.get(rear); rear = (rear + size - 1) % size; } else value = null; break;
+      case 'h': value = empty ? null : data.get((front + 1) % size); break;
+      case 't': value = empty ? null : data.get(rear); break;
+      case 'init': front = size - 1; rear = size - 1; break;
+      default: break;
+    }
+  }
+  if (text.includes('队列·结果')) {
+    expect(value, `the value is stated in the question: ${text}`).not.toBeUndefined();
+    return value === null ? '空' : String(value);
+  }
+  return text.includes('队列·连续') ? `${front} ${rear} ${count()}` : `${front} ${rear}`;
+}
+
+test.describe('360 x 740', () => {
+  test.use({ viewport: { width: 360, height: 740 } });
+
+  test('every queue question can be answered from the question area alone', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    const p = await startRound(page, QUEUE_ROUND, '');
+    const strip = page.locator('#practice-strip');
+    for (let number = 1; number <= 30; number += 1) {
+      await expect(p.questionText).toContainText(`第${number}题（共30题）`);
+      const text = await p.questionText.textContent();
+      // Each command used is glossed once, in dequelab's words.
+      const used = new Set(/^命令：(.*)$/m.exec(text)[1].split('；').map((command) => command.split(' ')[0]));
+      const gloss = /^其中 (.*)$/m.exec(text)[1].split('，');
+      expect(gloss.map((part) => part.split(' ')[0])).toEqual([...used]);
+      const status = await p.question.locator('#practice-start-status').textContent();
+      const elements = await p.question.locator('#practice-start-elements').textContent();
+      // The strip is on screen and shows the slots at front and rear, the
+      // rear's with the value the elements list gives it.
+      await expect(strip).toBeVisible();
+      const [, front, rear, count] = /front=(\d+) rear=(\d+) count=(\d+)/.exec(status);
+      await expect(strip.locator('.strip-slot.front .strip-number')).toHaveText(front);
+      await expect(strip.locator('.strip-slot.rear .strip-number')).toHaveText(rear);
+      if (count !== '0') {
+        const tail = new RegExp(`(?:^|\\s)${rear}:(-?\\d+)`).exec(elements);
+        expect(tail, `the tail's slot is listed: ${elements}`).not.toBeNull();
+        await expect(strip.locator('.strip-slot.rear .strip-value')).toHaveText(tail[1]);
+        expect(elements).toMatch(new RegExp(`(?:^|\\s)${(Number(front) + 1) % 100}:-?\\d+`));
+      }
+      await p.answer.fill(answerFromQuestion({ text, status, elements }));
+      await p.answer.press('Enter');
+      await expect(p.feedback).toContainText(`第${number}题`);
+      await expect(p.feedback, `question ${number}: ${text}\n${status}\n${elements}`).toContainText('正确：');
+      await p.next.press('Enter');
+    }
+    await expect(p.feedback).toHaveText('练习结束。得分 30/30');
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    expect(width).toBeLessThanOrEqual(360);
+  });
+});
+
+test('a refused answer stays in the box, selected, with the reason dspractice gives', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  // Question 2 of all-kinds asks for front and rear: two numbers.
+  const code = linesOf(read('all-kinds.args'))[1];
+  const p = await startRound(page, code, 's001');
+  await answerAll(p, ['front=99 rear=0 count=1']);
+  await expect(p.questionText).toContainText('第2题（共10题）：队列·指针');
+  const cases = [
+    ['abc', '“abc”不是整数。'],
+    ['92.5 95', '“92.5”不是整数。'],
+    ['99999999999 95', '“99999999999”超出范围：只能是 -2147483648 到 2147483647 之间的整数。'],
+    ['95', '只写了 1 个数，这一题要 2 个。'],
+    ['1 2 3', '数写多了：这一题只要 2 个。'],
+    ['front=1 front=2', '“front”写了两次。'],
+  ];
+  const expected = '请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）';
+  const console = dspractice(['--code', code, '--id', 's001'],
+    ['front=99 rear=0 count=1', ...cases.map(([line]) => line)].map((line) => `${line}\n`).join(''));
+  for (const [line, reason] of cases) {
+    await p.answer.fill(line);
+    await p.answer.press('Enter');
+    await expect(p.feedback).toHaveText(reason + expected);
+    expect(console.stdout, 'the console gives the same line').toContain(`答案：${reason}${expected}\n`);
+    await expect(p.answer).toHaveValue(line);
+    await expect(p.answer).toBeFocused();
+    await expect(p.answer).toHaveAttribute('aria-invalid', 'true');
+    expect(await p.answer.evaluate((input) => [input.selectionStart, input.selectionEnd])).toEqual([0, line.length]);
+    await expect(p.questionText).toContainText('第2题');
+    await expect(p.next).toBeHidden();
+  }
+  // Typing clears the mark; an empty answer gets a one-line hint.
+  await p.answer.fill('');
+  await expect(p.answer).not.toHaveAttribute('aria-invalid', 'true');
+  await p.answer.press('Enter');
+  await expect(p.feedback).toHaveText(`还没有写答案。${expected}`);
+  await expect(p.questionText).toContainText('第2题');
+  // The record is still dspractice's, byte for byte.
+  await answerAll(p, ['q']);
+  const withBlank = dspractice(['--code', code, '--id', 's001'],
+    ['front=99 rear=0 count=1', ...cases.map(([line]) => line), '', 'q'].map((line) => `${line}\n`).join(''));
+  expect(await p.record.textContent()).toBe(withBlank.stdout);
+  await expect(p.feedback).toHaveText('练习结束。得分 1/10（只答了 1 题，这一轮没有做完）');
+});
+
+test('feedback is headed by its question and stays until the next one is asked for', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const p = await startRound(page, linesOf(read('all-kinds.args'))[1], 's001');
+  // Question 1 has six commands; a wrong answer shows a part for each.
+  await p.answer.fill('1 2 3');
+  await p.answer.press('Enter');
+  await expect(p.feedback.getByRole('heading', { name: '第1题' })).toBeVisible();
+  await expect(p.feedback).toContainText('错误：你答 front=1 rear=2 count=3，正确答案是 front=99 rear=0 count=1');
+  await expect(p.steps.getByRole('heading')).toHaveText('第1题的过程');
+  const parts = await p.steps.getByRole('listitem').allTextContents();
+  expect(parts.map((part) => part.split('\n')[0])).toEqual(
+    ['第1条命令：to', '第2条命令：hi 11', '第3条命令：ho', '第4条命令：ti 95', '第5条命令：ti 90', '第6条命令：to']);
+  await expect(p.answer).toBeFocused();
+  await expect(p.answer).toHaveJSProperty('readOnly', true);
+  await expect(p.next).toHaveText('下一题');
+  await expect(p.answer).toHaveValue('1 2 3');
+  // Nothing moves on by itself.
+  await page.waitForTimeout(300);
+  await expect(p.questionText).toContainText('第1题（共10题）');
+  await expect(p.feedback).toContainText('第1题');
+  // Enter in the box moves on as the button does.
+  await p.answer.press('Enter');
+  await expect(p.questionText).toContainText('第2题（共10题）');
+  await expect(p.feedback).toBeEmpty();
+  await expect(p.steps).toBeHidden();
+  await expect(p.answer).toHaveValue('');
+  await expect(p.answer).toBeFocused();
+  // A right answer has no worked steps; the last question's button leads to
+  // the score.
+  const answers = linesOf(read('all-kinds.in')).slice(3, 11);
+  await answerAll(p, answers);
+  await p.answer.fill('20');
+  await p.answer.press('Enter');
+  await expect(p.feedback).toContainText('第10题');
+  await expect(p.feedback).toContainText('正确：20');
+  await expect(p.steps).toBeHidden();
+  await expect(p.next).toHaveText('看得分');
+  await p.next.click();
+  await expect(p.feedback).toHaveText('练习结束。得分 5/10');
+  const console = dspractice(['--code', linesOf(read('all-kinds.args'))[1], '--id', 's001'],
+    ['1 2 3', ...answers, '20'].map((line) => `${line}\n`).join(''));
+  expect(await p.record.textContent()).toBe(console.stdout);
+  await expect(p.resultsCode).toHaveText(/结果码：(\S+)\n$/.exec(console.stdout)[1]);
+});
+
+test('查找·对比\'s worked steps show the bounded loop test by test beside the sentinel\'s, and the two counts', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const p = await startRound(page, BOUNDED_ROUND, '');
+  await p.answer.fill('0');
+  await p.answer.press('Enter');
+  await expect(p.feedback).toContainText('错误：你答 0，正确答案是 ');
+  const right = Number(/正确答案是 (\d+)/.exec(await p.feedback.textContent())[1]);
+  const parts = p.steps.getByRole('listitem');
+  await expect(parts).toHaveCount(3);
+  const [sentinel, bounded, counts] = await parts.allTextContents();
+  expect(sentinel).toMatch(/^带哨兵的 SeqSearch：\n把 \d+ 写入 r\[0\] 作为哨兵/);
+  const tests = bounded.split('\n').slice(1);
+  expect(tests.length).toBe(right);
+  tests.forEach((line, i) => expect(line).toMatch(new RegExp(`^下标测试${i + 1}：i = \\d+，`)));
+  expect(counts).toMatch(new RegExp(`^两者对比：带哨兵的 SeqSearch 比较 \\d+ 次；不用哨兵的循环做下标测试 i >= 1 共 ${right} 次`));
+  // Side by side on a wide screen, the counts below both.
+  const [a, b, c] = await Promise.all([0, 1, 2].map((i) => parts.nth(i).boundingBox()));
+  expect(Math.abs(a.y - b.y)).toBeLessThan(1);
+  expect(b.x).toBeGreaterThan(a.x + a.width - 1);
+  expect(c.y).toBeGreaterThanOrEqual(Math.max(a.y + a.height, b.y + b.height) - 1);
+});
+
+test('one announcement per answer: only the feedback is a live region that changes', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const p = await startRound(page, linesOf(read('all-kinds.args'))[1], 's001');
+  // The live regions of the practice tab, and what each holds.
+  const live = () => page.evaluate(() => [...document.querySelectorAll('#panel-practice *')]
+    .filter((element) => {
+      const live = element.getAttribute('aria-live');
+      const role = element.getAttribute('role') ?? (element.tagName === 'OUTPUT' ? 'status' : '');
+      return live !== 'off' && (live === 'polite' || live === 'assertive' || ['status', 'log', 'alert'].includes(role));
+    })
+    .map((element) => [element.id, element.textContent]));
+  for (const line of ['1 2 3', 'abc']) {
+    const before = new Map(await live());
+    await p.answer.fill(line);
+    await p.answer.press('Enter');
+    const changed = (await live()).filter(([id, text]) => before.get(id) !== text).map(([id]) => id);
+    expect(changed, line).toEqual(['practice-feedback']);
+    if (line === '1 2 3') await p.next.press('Enter');
+  }
+});
+
+test('the lab\'s command box keeps a refused line as 答案 does: in the box, selected, marked invalid', async ({ dsdemos }) => {
+  const { page, parts: p } = dsdemos;
+  await p.command.fill('td');
+  await p.command.press('Enter');
+  await expect(p.command).toHaveValue('td');
+  await expect(p.command).toHaveAttribute('aria-invalid', 'true');
+  expect(await p.command.evaluate((input) => [input.selectionStart, input.selectionEnd])).toEqual([0, 2]);
+  await p.command.fill('ti 5');
+  await expect(p.command).not.toHaveAttribute('aria-invalid', 'true');
+  await p.command.press('Enter');
+  await expect(p.status).toHaveText('front=99 rear=0 count=1');
+  await expect(page.locator('#command[aria-invalid]')).toHaveCount(0);
 });

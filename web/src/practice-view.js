@@ -1,9 +1,14 @@
-// The practice round (练习): the boxes 练习码 and 学号 and 开始, the question
-// with the queue drawn as the lab's ring or the table as cells, the answer
-// box 答案 with the feedback on the last answer beside it, the round's
-// record, and at its end the results code with a button that copies it. What the record holds is what dspractice prints for
-// the same code, id and answers; what the view draws comes from the engine's
-// records. Nothing typed is read here: every line goes to the C++ as it is.
+// The practice round (练习): the boxes 练习码 and 学号 and 开始; the question
+// with, for the queue, its start stated in text beside the ring and the strip
+// of slots around front and rear, or the table as cells; the answer box 答案;
+// the feedback on an answer, headed by its question, with the worked steps
+// laid out part by part, which stays until the learner asks for the next
+// question; the round's record; and at its end the score, the summary and the
+// results code with a button that copies it. What the record holds is what
+// dspractice prints for the same code, id and answers; what the view draws
+// comes from the engine's records and what it prints. Nothing typed is read
+// here: every line goes to the C++ as it is.
+import { createRefusedLineBox } from './refused-line.js';
 import { drawTableCells } from './table-cells.js';
 
 // The most characters the record keeps; older text is dropped from the page
@@ -12,22 +17,30 @@ const RECORD_MAX_CHARS = 400_000;
 
 // Wires the practice view.
 //   elements  { startForm, code, id, notice, question, questionText,
-//               ringArea, cells, answerForm, answer, feedback, record, end,
-//               summary, resultsCode, copy, copyNotice }
-//   ring      a drawing of the ring ({ update(step, queue, marked) })
+//               ringArea, startStatus, startElements, cells, answerForm,
+//               answer, feedback, next, steps, stepsHeading, stepsParts,
+//               record, end, summary, resultsCode, copy, copyNotice }
+//   drawings  [{ update(step, queue, marked) }...]: the ring and the strip
 //   round     the bridge's practice round; names, its enumerations
 //   texts     the page's texts
 //   seed()    a fresh seed: two random 32-bit numbers
 //   onRound(round)  called with { code, id } when a round starts
 // Returns { start(code, id) }.
-export function createPracticeView({ elements, ring, round, names, texts, seed, onRound }) {
-  const { PracticeStart } = names;
+export function createPracticeView({ elements, drawings, round, names, texts, seed, onRound }) {
+  const { QuestionKind, PracticeStart, Verdict } = names;
+  const box = createRefusedLineBox(elements.answer);
+  // Where the question stands above the answer box rather than beside it.
+  const narrow = window.matchMedia('(max-width: 59.99rem)');
   let shownNumber = 0;
+  // The feedback on an answer is being read: the next question waits for
+  // the learner to ask for it.
+  let reading = false;
 
   // Adds `text` to the record as a text node of its own, so that a long
   // record is not written again for each answer.
   let recorded = 0;
   const record = (text) => {
+    if (text === '') return;
     elements.record.append(text);
     recorded += text.length;
     while (recorded > RECORD_MAX_CHARS && elements.record.firstChild !== null) {
@@ -35,6 +48,48 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
       elements.record.firstChild.remove();
     }
     requestAnimationFrame(() => { elements.record.scrollTop = elements.record.scrollHeight; });
+  };
+
+  // Writes the feedback: a heading when `heading` is not null, then `text`;
+  // `refused` marks a line that was not taken as an answer.
+  const showFeedback = (heading, text, refused = false) => {
+    const parts = [];
+    if (heading !== null) {
+      const title = document.createElement('h3');
+      title.className = 'feedback-heading';
+      title.textContent = heading;
+      parts.push(title);
+    }
+    if (text !== '') {
+      const body = document.createElement('p');
+      body.className = 'feedback-text';
+      body.textContent = text;
+      parts.push(body);
+    }
+    elements.feedback.replaceChildren(...parts);
+    elements.feedback.classList.toggle('refused', refused);
+  };
+
+  const hideSteps = () => {
+    elements.steps.hidden = true;
+    elements.stepsParts.replaceChildren();
+  };
+
+  // The worked steps of question `number`, a part to an item: a command of
+  // a queue question, the scan of a search, or for 查找·对比 the two loops
+  // side by side and the counts they compare.
+  const showSteps = (number, kind) => {
+    const items = round.workedParts().map((text) => {
+      const item = document.createElement('li');
+      item.className = 'worked-part';
+      item.textContent = text;
+      return item;
+    });
+    elements.stepsHeading.textContent = texts.stepsHeading(number);
+    elements.stepsParts.replaceChildren(...items);
+    elements.stepsParts.classList.toggle('by-command', round.aboutQueue());
+    elements.stepsParts.classList.toggle('side-by-side', kind === QuestionKind.kSearchBounded);
+    elements.steps.hidden = false;
   };
 
   // The table of the question as the search view draws it: r[0] for the
@@ -53,18 +108,52 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
     elements.ringArea.hidden = !queue;
     elements.cells.hidden = queue;
     if (queue) {
-      ring.update(round.step(), round.queue(), false);
+      elements.startStatus.textContent = round.status();
+      elements.startElements.textContent = round.elements();
+      const step = round.step();
+      const picture = round.queue();
+      for (const drawing of drawings) drawing.update(step, picture, false);
     } else {
       drawCells(question.length);
     }
   };
 
-  const showEnd = () => {
+  // The round is over: the score in the feedback, where it is announced,
+  // and the summary as the C++ printed it, with the results code.
+  const showEnd = (summary) => {
+    const end = round.end();
+    const { total } = round.question();
+    showFeedback(null, texts.roundOver + texts.score(end.right, total) +
+      (end.asked < total ? texts.unfinished(end.asked) : ''));
+    elements.feedback.classList.add('score');
+    elements.summary.textContent = summary.trim();
     elements.question.hidden = true;
     elements.answerForm.hidden = true;
+    elements.next.hidden = true;
+    hideSteps();
     elements.resultsCode.textContent = round.resultsCode();
     elements.end.hidden = false;
     elements.copyNotice.textContent = '';
+    elements.copy.focus();
+  };
+
+  // Leaves the feedback and shows the next question, or the round's end.
+  const next = () => {
+    reading = false;
+    const more = round.next();
+    record(more);
+    elements.next.hidden = true;
+    hideSteps();
+    showFeedback(null, '');
+    elements.answer.readOnly = false;
+    elements.answer.value = '';
+    box.accept();
+    if (round.end().over === 1) {
+      showEnd(more);
+      return;
+    }
+    showQuestion();
+    elements.answer.focus();
   };
 
   const start = (code, id) => {
@@ -74,7 +163,11 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
       return false;
     }
     elements.notice.textContent = '';
-    elements.feedback.textContent = '';
+    showFeedback(null, '');
+    elements.feedback.classList.remove('score');
+    hideSteps();
+    reading = false;
+    elements.next.hidden = true;
     elements.record.replaceChildren();
     recorded = 0;
     record(output);
@@ -85,35 +178,69 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
     elements.code.value = round.code();
     elements.id.value = round.id();
     showQuestion();
+    elements.answer.readOnly = false;
     elements.answer.value = '';
+    box.accept();
     elements.answer.focus();
     onRound({ code: round.code(), id: round.id() });
     return true;
+  };
+
+  // Takes the line in 答案: an answer gets its feedback, which stays; a
+  // refused line stays in the box with its reason; a blank one gets a hint;
+  // q ends the round.
+  const answer = () => {
+    const line = elements.answer.value;
+    const question = round.question();
+    const { result, output } = round.answer(line);
+    if (round.end().over === 1) {
+      record(output);
+      showEnd(output);
+      return;
+    }
+    if (result.verdict !== Verdict.kRight && result.verdict !== Verdict.kWrong) {
+      // The C++ asks again: the prompt goes to the record, as dspractice
+      // prints it.
+      record(output + round.next());
+      if (result.verdict === Verdict.kUnreadable) {
+        showFeedback(null, output.replace(/\n$/, ''), true);
+        box.refuse(line);
+      } else {
+        showFeedback(null, texts.emptyAnswer + round.expected(), true);
+        elements.answer.focus();
+      }
+      return;
+    }
+    record(output);
+    reading = true;
+    box.accept();
+    elements.answer.readOnly = true;
+    showFeedback(texts.feedbackHeading(question.number), round.verdict());
+    if (result.verdict === Verdict.kWrong) showSteps(question.number, question.kind);
+    else hideSteps();
+    elements.next.textContent = question.number === question.total ? texts.seeScore : texts.nextQuestion;
+    // The focus stays in the box, where Enter moves on; focusing the button
+    // here would cost a layout before the feedback is shown.
+    elements.next.hidden = false;
+    // On a narrow screen the answer, its feedback and the button to move on
+    // come to the top, the worked steps below them.
+    requestAnimationFrame(() => {
+      if (narrow.matches) elements.answerForm.scrollIntoView({ block: 'start' });
+      else elements.feedback.scrollIntoView({ block: 'nearest' });
+    });
   };
 
   elements.startForm.addEventListener('submit', (event) => {
     event.preventDefault();
     start(elements.code.value, elements.id.value);
   });
+  // Enter in the box answers, or, while the feedback is read, moves on.
   elements.answerForm.addEventListener('submit', (event) => {
     event.preventDefault();
-    const line = elements.answer.value;
-    elements.answer.value = '';
-    const { output } = round.answer(line);
-    const more = round.next();
-    if (output !== '') elements.feedback.textContent = output.replace(/\n$/, '');
-    record(output + more);
-    if (round.end().over === 1) {
-      // The summary, score and results code as the C++ printed them: after
-      // the last answer's feedback, or as all that q gave.
-      elements.summary.textContent = (more === '' ? output : more).trim();
-      if (more === '') elements.feedback.textContent = '';
-      showEnd();
-      elements.copy.focus();
-    } else {
-      showQuestion();
-    }
+    if (reading) next();
+    else answer();
   });
+  elements.next.addEventListener('click', next);
   elements.copy.addEventListener('click', async () => {
     try {
       await navigator.clipboard.writeText(elements.resultsCode.textContent);

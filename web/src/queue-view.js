@@ -7,6 +7,7 @@
 import { createCodePanel } from './code-panel.js';
 import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
+import { createRefusedLineBox } from './refused-line.js';
 
 // Wires the queue view.
 //   elements  { status, form, input, notice, result, resultCaption,
@@ -28,6 +29,7 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
       name: elements.codeName, names: elements.codeNames ?? [], code: elements.code, arithmetic: elements.arithmetic,
     }, queueCode, QueueBranch);
   const history = attachLineHistory(elements.input);
+  const box = createRefusedLineBox(elements.input);
 
   // The queue as the last line left it: the status line, the list, the
   // drawings, with what the line did marked when `marked`.
@@ -64,10 +66,8 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
     elements.resultArea.classList.toggle('refused', refusedLine || refusedCall);
     elements.resultCaption.textContent = refusedLine ? texts.refusedLine
       : (refusedCall ? texts.refusedOperation : texts.resultCaption);
-    if (refusedLine || refusedCall) {
-      elements.input.value = line;
-      elements.input.select();
-    }
+    if (refusedLine || refusedCall) box.refuse(line);
+    else box.accept();
     // Where the page is narrow the box and the result may have scrolled
     // away; they come back into view once the frame is laid out.
     requestAnimationFrame(() => elements.resultArea.scrollIntoView({ block: 'nearest' }));

@@ -78,6 +78,14 @@ export const TEXTS = Object.freeze({
 
 
   // The practice and its grading.
+  feedbackHeading: (number) => `第${number}题`,
+  stepsHeading: (number) => `第${number}题的过程`,
+  nextQuestion: '下一题',
+  seeScore: '看得分',
+  emptyAnswer: '还没有写答案。',
+  score: (right, total) => `得分 ${right}/${total}`,
+  unfinished: (answered) => `（只答了 ${answered} 题，这一轮没有做完）`,
+  roundOver: '练习结束。',
   copied: '结果码已复制。',
   copySelected: '无法直接复制：结果码已选中，请按 Ctrl+C 复制。',
   gradeLine: '行',

@@ -228,6 +228,17 @@ export function createBridge(createModule, wasmBase64) {
         // holds(slot), value(slot) }), and its table's slots r[0] to r[n].
         queue: () => drawnQueue(readPicture(module._WebPracticeQueue(round))),
         tableSlots: () => schema.int32s(module._WebPracticeSlots(round), readQuestion(module._WebPracticeQuestion(round)).length + 1),
+        // The question's queue as text: the line "front=F rear=R count=N",
+        // and its elements from head to tail with their slots.
+        status: () => printed(module._WebPracticeShowStatus, round).replace(/\n$/, ''),
+        elements: () => printed(module._WebPracticeShowElements, round).replace(/\n$/, ''),
+        // The line that says what an answer to the question looks like.
+        expected: () => printed(module._WebPracticeShowExpected, round).replace(/\n$/, ''),
+        // After an answer, before next(): the verdict on it, and the parts
+        // of the worked steps, each as the C++ prints it.
+        verdict: () => printed(module._WebPracticeShowVerdict, round).replace(/\n$/, ''),
+        workedParts: () => Array.from({ length: module._WebPracticeWorkedParts(round) },
+          (_, part) => printed(module._WebPracticeShowWorkedPart, round, part).replace(/\n$/, '')),
         code: () => string(module._WebPracticeCode(round)),
         id: () => string(module._WebPracticeId(round)),
         resultsCode: () => string(module._WebPracticeResultsCode(round)),
