@@ -3,6 +3,7 @@
 // the caption, the log, the result and the counts each appearing only when
 // the steps reach them.
 
+import { setDisabled } from './disabled-control.js';
 import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
 import { drawSearchBars } from './search-bars.js';
@@ -124,17 +125,15 @@ export function createSearchView({ elements, search, texts, onTable }) {
     drawSearchBars(bars, done ? found : null, texts);
   };
 
-  const controls = [elements.first, elements.back, elements.forward, elements.last];
   const onChange = ({ position, count, playing }) => {
-    elements.first.disabled = position <= 0;
-    elements.back.disabled = position <= 0;
-    elements.forward.disabled = position >= count - 1;
-    elements.last.disabled = position >= count - 1;
-    elements.play.disabled = count <= 1;
-    elements.play.textContent = playing ? texts.pause : texts.play;
     // A button that can no longer act hands the focus to the cells, where
     // Left and Right go on stepping.
-    if (controls.some((button) => button.disabled && button === document.activeElement)) cells.focus();
+    setDisabled(elements.first, position <= 0, cells);
+    setDisabled(elements.back, position <= 0, cells);
+    setDisabled(elements.forward, position >= count - 1, cells);
+    setDisabled(elements.last, position >= count - 1, cells);
+    setDisabled(elements.play, count <= 1, cells);
+    elements.play.textContent = playing ? texts.pause : texts.play;
   };
   const player = createPlayer({
     show,
