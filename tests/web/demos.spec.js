@@ -145,11 +145,11 @@ test('searchdemo\'s view shows the table and where the scan of its own run stopp
 test('a demo run from the keyboard keeps the focus in its form', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
   const focusLoss = await watchFocusLoss(dsdemos);
-  for (const [program, box, output] of [
-    ['dequedemo', parts.first, parts.dequedemoOutput],
-    ['searchdemo', parts.number, parts.searchdemoOutput],
+  for (const [tab, program, box, output] of [
+    ['队列演示 dequedemo', 'dequedemo', parts.first, parts.dequedemoOutput],
+    ['查找演示 searchdemo', 'searchdemo', parts.number, parts.searchdemoOutput],
   ]) {
-    await parts.tab(program).click();
+    await parts.tab(tab).click();
     for (const key of ['Enter', ' ']) {
       await blank(output);
       await page.getByRole('button', { name: `运行 ${program}`, exact: true }).press(key);
