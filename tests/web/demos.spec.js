@@ -1,7 +1,9 @@
 // The dequedemo and searchdemo views run the programs themselves: for each
 // input the output shown must be exactly what the UTF-8 console build prints
 // for the same lines, each box's text as one line.
-import { demo, expect, test } from './support.js';
+import {
+  demo, expect, test, watchFocusLoss,
+} from './support.js';
 
 // Empties the output `output`, so that only the next run can fill it.
 async function blank(output) {
@@ -135,4 +137,25 @@ test('searchdemo\'s view shows the table and where the scan of its own run stopp
     // The run's own printed result agrees with the stop drawn.
     expect(printed.endsWith(stop ? `在数组的下标是${stop}\n` : '没有找到\n')).toBe(true);
   }
+});
+
+// The run button is disabled while its program runs; pressed from the
+// keyboard, it first hands the focus to the form's first box, so that the
+// keyboard stays in the form and never falls to the page's body.
+test('a demo run from the keyboard keeps the focus in its form', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  const focusLoss = await watchFocusLoss(dsdemos);
+  for (const [tab, program, box, output] of [
+    ['队列演示 dequedemo', 'dequedemo', parts.first, parts.dequedemoOutput],
+    ['查找演示 searchdemo', 'searchdemo', parts.number, parts.searchdemoOutput],
+  ]) {
+    await parts.tab(tab).click();
+    for (const key of ['Enter', ' ']) {
+      await blank(output);
+      await page.getByRole('button', { name: `运行 ${program}`, exact: true }).press(key);
+      await expect(output, `${program} run by ${JSON.stringify(key)}`).not.toBeEmpty();
+      await expect(box, `${program} run by ${JSON.stringify(key)}`).toBeFocused();
+    }
+  }
+  expect(await focusLoss()).toEqual({ disabledWhileFocused: [], lostFrom: [] });
 });

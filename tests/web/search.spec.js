@@ -5,7 +5,8 @@
 // at each step, the stop at r[0], the play time of a long miss, the keys on
 // the cells and in the boxes, and the bars to scale.
 import {
-  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test, watchLiveRegions,
+  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test, watchFocusLoss,
+  watchLiveRegions,
 } from './support.js';
 
 // Shows the search view of the page that `dsdemos` opened.
@@ -46,8 +47,9 @@ async function enterAndExpectLog(dsdemos, box, line, entries) {
   const { parts } = dsdemos;
   const before = await logEntries(parts.searchLog);
   await enter(box, line);
-  const { last } = player(dsdemos);
-  if (await last.isEnabled()) await last.click();
+  // End on the cells goes to the last step, and does nothing where there
+  // is no search or it is there already (as it may be by now, played there).
+  await player(dsdemos).cells.press('End');
   await expect.poll(() => logEntries(parts.searchLog), { message: `log after "${line.slice(0, 60)}"` })
     .toEqual([...before, ...entries]);
 }
@@ -346,13 +348,40 @@ test('the step buttons are disabled where they would do nothing', async ({ dsdem
   await controls.last.click();
   await expect(controls.forward).toBeDisabled();
   await expect(controls.last).toBeDisabled();
-  for (const button of [controls.first, controls.back, controls.play]) await expect(button).toBeEnabled();
-  // The focus, on a button that can no longer act, goes to the cells.
-  await controls.first.click();
-  await controls.forward.focus();
-  for (let i = 0; i < 3; i += 1) await controls.forward.press('Enter');
-  await expect(controls.forward).toBeDisabled();
-  await expect(controls.cells).toBeFocused();
+  for (const button of [controls.play, controls.first, controls.back]) await expect(button).toBeEnabled();
+});
+
+// A keyboard user is never left on the page's body: a step button that
+// can no longer act hands the focus to the cells before it is disabled,
+// whether it was pressed from the keyboard or clicked, at either end.
+test('a step button that stops acting hands the focus to the cells', async ({ dsdemos }) => {
+  const { parts } = dsdemos;
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  await controls.stepMode.check();
+  await enter(parts.key, '10');  // 4 steps
+  const focusLoss = await watchFocusLoss(dsdemos);
+  const cases = [
+    // [the button, how it is used, the buttons that end disabled]
+    [controls.forward, 'Enter', [controls.forward, controls.last]],
+    [controls.back, 'Enter', [controls.first, controls.back]],
+    [controls.last, 'click', [controls.forward, controls.last]],
+    [controls.first, 'click', [controls.first, controls.back]],
+    [controls.last, ' ', [controls.forward, controls.last]],
+    [controls.first, ' ', [controls.first, controls.back]],
+  ];
+  for (const [button, use, disabled] of cases) {
+    const name = `${await button.textContent()} by ${use === ' ' ? 'Space' : use}`;
+    if (use === 'click') {
+      await button.click();
+    } else {
+      await button.focus();
+      while (await button.evaluate((element) => !element.disabled)) await button.press(use);
+    }
+    for (const other of disabled) await expect(other, name).toBeDisabled();
+    await expect(controls.cells, name).toBeFocused();
+  }
+  expect(await focusLoss()).toEqual({ disabledWhileFocused: [], lostFrom: [] });
 });
 
 test('Left and Right step when the cells have the focus', async ({ dsdemos }) => {

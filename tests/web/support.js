@@ -362,3 +362,26 @@ export async function watchLiveRegions(page) {
     }),
   };
 }
+
+// Records, in the page of `dsdemos`, each button disabled while it holds
+// the focus (which a browser then takes away, to the page's body) and each
+// time the focus leaves an element for nowhere. Returns a function that
+// gives { disabledWhileFocused, lostFrom }, the buttons' and elements' texts.
+export async function watchFocusLoss({ page }) {
+  await page.evaluate(() => {
+    const seen = { disabledWhileFocused: [], lostFrom: [] };
+    const disabled = Object.getOwnPropertyDescriptor(HTMLButtonElement.prototype, 'disabled');
+    Object.defineProperty(HTMLButtonElement.prototype, 'disabled', {
+      ...disabled,
+      set(value) {
+        if (value && this === document.activeElement) seen.disabledWhileFocused.push(this.textContent);
+        disabled.set.call(this, value);
+      },
+    });
+    document.addEventListener('focusout', (event) => {
+      if (event.relatedTarget === null) seen.lostFrom.push(event.target.textContent.slice(0, 20));
+    }, true);
+    window.focusLoss = seen;
+  });
+  return () => page.evaluate(() => window.focusLoss);
+}

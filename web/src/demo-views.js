@@ -1,6 +1,7 @@
 // The dequedemo and searchdemo views: each runs the program's own main on
 // what was typed, each box's text as one line of its standard input, shows
 // exactly what the program printed, and below it what the run left.
+import { setDisabled } from './disabled-control.js';
 
 // Wires `form` to run `program` with `runDemo(program, input)` on the lines
 // of the boxes `inputs`, show its output in `output` and, with
@@ -15,7 +16,8 @@ export function createDemoView({
   form.addEventListener('submit', async (event) => {
     event.preventDefault();
     const input = inputs.map((box) => `${box.value}\n`).join('');
-    button.disabled = true;
+    // A button pressed from the keyboard keeps the keyboard in the form.
+    setDisabled(button, true, inputs[0]);
     try {
       const { output: printed, state } = await runDemo(program, input);
       output.textContent = printed;
@@ -24,7 +26,7 @@ export function createDemoView({
       output.textContent = texts.demoFailed(program, error.message);
       stateElement.replaceChildren();
     } finally {
-      button.disabled = false;
+      setDisabled(button, false);
     }
   });
 }

@@ -9,6 +9,7 @@
 // gains lines: each step's as it is taken by hand, and while playing, those
 // of the steps played at once where it pauses or ends.
 
+import { setDisabled } from './disabled-control.js';
 import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
 import { drawSearchBars } from './search-bars.js';
@@ -173,18 +174,16 @@ export function createSearchView({ elements, search, texts, onTable }) {
     else say(caption.textContent);
   };
 
-  const controls = [elements.first, elements.back, elements.forward, elements.last];
   const onChange = ({ position, count, playing }) => {
     tell({ position, count, playing });
-    elements.first.disabled = position <= 0;
-    elements.back.disabled = position <= 0;
-    elements.forward.disabled = position >= count - 1;
-    elements.last.disabled = position >= count - 1;
-    elements.play.disabled = count <= 1;
-    elements.play.textContent = playing ? texts.pause : texts.play;
     // A button that can no longer act hands the focus to the cells, where
     // Left and Right go on stepping.
-    if (controls.some((button) => button.disabled && button === document.activeElement)) cells.focus();
+    setDisabled(elements.first, position <= 0, cells);
+    setDisabled(elements.back, position <= 0, cells);
+    setDisabled(elements.forward, position >= count - 1, cells);
+    setDisabled(elements.last, position >= count - 1, cells);
+    setDisabled(elements.play, count <= 1, cells);
+    elements.play.textContent = playing ? texts.pause : texts.play;
   };
   const player = createPlayer({
     show,
