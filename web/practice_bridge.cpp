@@ -42,10 +42,12 @@ struct PracticeSession {
     bool answered;  // the last line was an answer, and the next question is still to be shown
 };
 
-// The grader on the page: the line being read and the last line graded,
-// with its exercise code as text.
+// The grader on the page: the line being read, the batch of the lines
+// pasted, as --grade reads them from standard input, and the last line
+// graded, with its exercise code as text.
 struct GradeSession {
     Line line;
+    GradeBatch batch;
     GradingLine graded;
     char code[ExerciseCodeLength + 1];
 };
@@ -90,13 +92,6 @@ const char* WebSlipNames()
 const char* WebGradedLineNames()
 {
     return GradedLineNames;
-}
-
-// The heading of kind `kind` (0 to 5), as the questions and the grading
-// lines name it; "" for any other number.
-const char* WebKindHeading(int32_t kind)
-{
-    return kind >= 0 && kind < KindCount ? Kinds[kind].heading : "";
 }
 
 int32_t WebPracticeSize()
@@ -244,48 +239,110 @@ int32_t WebGradeSize()
     return sizeof(GradeSession);
 }
 
-// Grades the line of `length` bytes at `text` as line `number` of what
-// --grade reads from standard input, and prints what it prints for it.
-// Returns the record of the line.
+// Starts a new batch: the lines graded after it are lines 1, 2, ... of what
+// --grade reads from standard input.
+void WebGradeStart(GradeSession* g)
+{
+    StartGradeBatch(&g->batch, nullptr);
+    g->graded = GradingLine{};
+}
+
+// Grades the line of `length` bytes at `text` as line `number` of the
+// batch, and prints what --grade prints for it. Returns the record of the
+// line.
 const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length, int32_t number)
 {
     TakeText(text, length, &g->line);
-    GradeLine(nullptr, number, &g->line, &g->graded);
+    GradeLine(&g->batch, -1, number, &g->line, &g->graded);
     WriteExerciseCode(&g->graded.record.code, g->code);
     std::fflush(stdout);
     return &g->graded.row;
 }
 
-// The exercise code and the id of the last line graded, as text.
+// The last line's right answers and the round's questions for each kind:
+// arrays of WebGradeKindCount() numbers, by the kind's number.
+const int32_t* WebGradeRightByKind(const GradeSession* g)
+{
+    return g->graded.row.right_by_kind;
+}
+
+const int32_t* WebGradeCountByKind(const GradeSession* g)
+{
+    return g->graded.row.count_by_kind;
+}
+
+int32_t WebGradeKindCount()
+{
+    return KindCount;
+}
+
+// Prints the grading table's headings, one a line.
+void WebGradeShowHeadings()
+{
+    PrintGradeHeadings();
+    std::fflush(stdout);
+}
+
+// The exercise code of the last line graded, as text.
 const char* WebGradeCode(const GradeSession* g)
 {
     return g->code;
 }
 
-const char* WebGradeId(const GradeSession* g)
+// Print the parts of the last line's row as its line printed them: where it
+// came from ("第N行"), the learner's id, the note of a graded round, and
+// for a refused line what it held and why it was refused.
+void WebGradeShowPlace(const GradeSession* g)
 {
-    return g->graded.record.id.text;
+    WriteLinePlace(stdout, &g->batch, -1, g->graded.row.line, false);
+    std::fflush(stdout);
 }
 
-// Prints why the last line was refused.
+void WebGradeShowId(const GradeSession* g)
+{
+    WriteIdText(stdout, &g->graded.record.id);
+    std::fflush(stdout);
+}
+
+void WebGradeShowNote(const GradeSession* g)
+{
+    if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
+        WriteRowNote(stdout, &g->batch, &g->graded, false);
+    }
+    std::fflush(stdout);
+}
+
+void WebGradeShowText(const GradeSession* g)
+{
+    std::fputs(g->graded.shown, stdout);
+    std::fflush(stdout);
+}
+
 void WebGradeShowProblem(const GradeSession* g)
 {
     SayResultsCodeProblem(g->graded.problem);
     std::fflush(stdout);
 }
 
-// Print the CSV that --csv writes for standard input: its byte-order mark
-// and header, and the row of the last line graded.
-void WebGradeCsvHeader()
+// Prints the batch's summary as --grade prints it after its lines.
+void WebGradeShowSummary(const GradeSession* g)
 {
-    WriteCsvHeader(stdout);
+    PrintGradeSummary(&g->batch);
+    std::fflush(stdout);
+}
+
+// Print the CSV that --csv writes for standard input: its byte-order mark
+// and header, and the row of the last line graded (none for a blank line).
+void WebGradeCsvHeader(const GradeSession* g)
+{
+    WriteCsvHeader(stdout, &g->batch);
     std::fflush(stdout);
 }
 
 void WebGradeCsvRow(const GradeSession* g)
 {
-    if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
-        WriteCsvRow(stdout, nullptr, g->graded.row.line, &g->graded.record, &g->graded.grade);
+    if (g->graded.row.outcome != static_cast<int32_t>(GradedLine::kBlank)) {
+        WriteCsvRow(stdout, &g->batch, &g->graded);
     }
     std::fflush(stdout);
 }

@@ -169,7 +169,6 @@ export function createBridge(createModule, wasmBase64) {
         GradedLine: enumeration(string(module._WebGradedLineNames())),
         PracticeStart: enumeration(string(module._WebPracticeStartNames())),
       },
-      kindHeading: (kind) => string(module._WebKindHeading(kind)),
       round: {
         // Starts a round on the code typed (blank: a fresh code from
         // `seed`, two 32-bit numbers) for the id typed. Returns { started,
@@ -201,19 +200,36 @@ export function createBridge(createModule, wasmBase64) {
         resultsCode: () => string(module._WebPracticeResultsCode(round)),
       },
       grader: {
-        // Grades a line as line `number` of --grade's input; returns the
-        // GradeRow record.
+        // Starts a new batch: the next line graded is its line 1.
+        start: () => module._WebGradeStart(grader),
+        // Grades a line as line `number` of --grade's input; returns
+        // { row, rightByKind, countByKind }: the GradeRow record, and its
+        // arrays by kind, read at the addresses and the length the C++ gives.
         line(text, number) {
           const at = withText(module, text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
           takeOutput();
-          return readRow(at);
+          const kinds = module._WebGradeKindCount();
+          const array = (address) => [...new Int32Array(heap32().buffer, address, kinds)];
+          return {
+            row: readRow(at),
+            rightByKind: array(module._WebGradeRightByKind(grader)),
+            countByKind: array(module._WebGradeCountByKind(grader)),
+          };
         },
+        // The table's headings, as the C++ names them.
+        headings: () => printed(module._WebGradeShowHeadings).replace(/\n$/, '').split('\n'),
         code: () => string(module._WebGradeCode(grader)),
-        id: () => string(module._WebGradeId(grader)),
+        // The last line's parts as --grade's line prints them.
+        place: () => printed(module._WebGradeShowPlace, grader),
+        id: () => printed(module._WebGradeShowId, grader),
+        note: () => printed(module._WebGradeShowNote, grader),
+        text: () => printed(module._WebGradeShowText, grader),
         problem: () => printed(module._WebGradeShowProblem, grader),
+        // The batch's summary, as lines.
+        summary: () => printed(module._WebGradeShowSummary, grader).replace(/\n$/, '').split('\n'),
         // The bytes of the CSV's header, and of the last line's row.
         csvHeader() {
-          module._WebGradeCsvHeader();
+          module._WebGradeCsvHeader(grader);
           return takeBytes();
         },
         csvRow() {
