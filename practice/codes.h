@@ -55,13 +55,13 @@ struct RoundRecord {
 // Why a code was refused.
 enum class CodeProblem {
     kNone,
-    kLength,     // too short, or for an exercise code too short or too long
-    kTooLong,    // a results code too long
-    kExtraWords, // more than one word where one code was wanted
-    kLookAlike,  // I, L, O or U, which the alphabet leaves out
-    kCharacter,  // a character outside the alphabet
-    kCheck,      // the check characters do not match: a typo or an edit
-    kContent,    // the check matches but the content is no round
+    kLength,      // too short, or for an exercise code too short or too long
+    kTooLong,     // a results code too long
+    kExtraWords,  // more than one word where one code was wanted
+    kLookAlike,   // I, L, O or U, which the alphabet leaves out
+    kCharacter,   // a character outside the alphabet
+    kCheck,       // the check characters do not match: a typo or an edit
+    kContent,     // the check matches but the content is no round
 };
 
 // The code of a fresh round: all kinds, DefaultQuestions questions, the same

@@ -269,8 +269,8 @@ struct RoundKey {
 
 inline RoundKey KeyOf(const RoundRecord* record)
 {
-    RoundKey key{{ExerciseBits(&record->code) | (static_cast<uint64_t>(record->id.length) << 55U),
-                  0, 0}};
+    RoundKey key{
+        {ExerciseBits(&record->code) | (static_cast<uint64_t>(record->id.length) << 55U), 0, 0}};
     for (int32_t i = 0; i < record->id.length; ++i) {
         const auto digit =
             static_cast<uint64_t>(std::strchr(IdAlphabet, record->id.text[i]) - IdAlphabet);
@@ -499,8 +499,7 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
     graded->row.outcome = static_cast<int32_t>(outcome);
     if (outcome == GradedLine::kGraded) {
         graded->row = GradeRound(&graded->record);
-        const RememberedRound* first =
-            RememberRound(batch, &graded->record, file, line_number);
+        const RememberedRound* first = RememberRound(batch, &graded->record, file, line_number);
         if (first != nullptr) {
             graded->row.repeat_of = first->line;
             graded->repeat_file = first->file;
@@ -619,9 +618,7 @@ inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLi
     }
     WriteInt(out, row.line);
     std::fputc(',', out);
-    WriteCsvText(out, refused               ? u8"无效"
-                      : IsUnfinished(graded) ? u8"未做完"
-                                             : u8"做完");
+    WriteCsvText(out, refused ? u8"无效" : IsUnfinished(graded) ? u8"未做完" : u8"做完");
     const auto number = [&](int32_t value) {
         std::fputc(',', out);
         if (!refused) {
@@ -646,8 +643,8 @@ inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLi
     const bool repeat = row.repeat_of > 0;
     if (files) {
         std::fputc(',', out);
-        WriteCsvText(out, repeat && graded->repeat_file >= 0 ? batch->files[graded->repeat_file]
-                                                             : "");
+        WriteCsvText(out,
+                     repeat && graded->repeat_file >= 0 ? batch->files[graded->repeat_file] : "");
     }
     std::fputc(',', out);
     if (repeat) {

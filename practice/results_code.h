@@ -23,8 +23,7 @@ struct RowText {
     const char* console;
     const char* utf8;
 };
-#define ROW_TEXT(text) \
-    RowText { text, u8##text }
+#define ROW_TEXT(text) (RowText{text, u8##text})
 
 inline const char* TextIn(RowText text, bool utf8)
 {

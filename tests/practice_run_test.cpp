@@ -301,14 +301,16 @@ TEST(Dspractice, GradeReportsEveryLineByNumberAndRefusesDamagedAndForeignOnes)
         u8"练习码 95S7XEQ80BR1，学号 （无），队列·指针 0/0，队列·结果 0/0，队列·连续 0/0，"
         u8"查找·次数 1/2，查找·位置 2/2，查找·对比 1/2，总计 4/6，已答 6/6";
     const std::string look_alike = "O" + good.substr(1);
-    EXPECT_EQ(graded.output,
-              Console(u8"第1行：" + line + "\n" + u8"第3行：结果码的校验不符：抄错了或被改动过；原文：" +
-                      damaged + "\n" + u8"第4行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：hello world\n" +
-                      u8"第5行：" + line + u8"，重复（同第1行）\n" +
-                      u8"第6行：不是结果码：太短；原文：95S7XEQ80BR1\n" +
-                      u8"第7行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：" +
-                      look_alike + "\n" +
-                      u8"批改了 2 个结果码（重复 1 个），4 行不是有效的结果码。\n"));
+    EXPECT_EQ(
+        graded.output,
+        Console(u8"第1行：" + line + "\n" + u8"第3行：结果码的校验不符：抄错了或被改动过；原文：" +
+                damaged + "\n" +
+                u8"第4行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：hello "
+                u8"world\n" +
+                u8"第5行：" + line + u8"，重复（同第1行）\n" +
+                u8"第6行：不是结果码：太短；原文：95S7XEQ80BR1\n" +
+                u8"第7行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：" +
+                look_alike + "\n" + u8"批改了 2 个结果码（重复 1 个），4 行不是有效的结果码。\n"));
     EXPECT_EQ(RunPractice({"--grade"}, good + "\n").code, 0) << "all good: status 0";
 }
 
@@ -381,10 +383,13 @@ TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
     const std::string expected =
         header + "\"" + first + u8"\",1,\"做完\",\"95S7XEQ80BR1\",\"\"," + search_numbers +
         ",\"\",,\"\",\"\"\r\n" + "\"" + second + u8"\",1,\"无效\",\"\",\"\"" +
-        std::string(15 + 1, ',') + u8"\"\",,\"junk\",\"不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\"\r\n" +
-        "\"" + second + u8"\",2,\"做完\",\"E0KAYHKK0KZ1\",\"s001\",1,2,1,2,1,2,1,1,1,2,1,1,6,10,10,"
-        "\"\",,\"\",\"\"\r\n" + "\"" + third + u8"\",2,\"做完\",\"95S7XEQ80BR1\",\"\"," +
-        search_numbers + ",\"" + first + "\",1,\"\",\"\"\r\n";
+        std::string(15 + 1, ',') +
+        u8"\"\",,\"junk\",\"不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\"\r\n" + "\"" +
+        second +
+        u8"\",2,\"做完\",\"E0KAYHKK0KZ1\",\"s001\",1,2,1,2,1,2,1,1,1,2,1,1,6,10,10,"
+        "\"\",,\"\",\"\"\r\n" +
+        "\"" + third + u8"\",2,\"做完\",\"95S7XEQ80BR1\",\"\"," + search_numbers + ",\"" + first +
+        "\",1,\"\",\"\"\r\n";
     EXPECT_EQ(ReadFile(csv), expected) << "in UTF-8 in either flavour";
 }
 

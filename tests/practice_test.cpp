@@ -992,11 +992,18 @@ TEST(PracticeGrading, ShowsARefusedLineAsSafeText)
         {"hello world", true, "hello world"},
         {"  a\tb \t", true, "a b"},
         {"\x1B[31mred\x1B[0m", true, "?[31mred?[0m"},
-        {"a\x07" "b\x7F\rc", true, "a?b??c"},
+        {"a\x07"
+         "b\x7F\rc",
+         true, "a?b??c"},
         {u8"学号 世界", true, u8"学号 世界"},
-        {"\xC2\x9B" "2J", true, "?2J"},
+        {"\xC2\x9B"
+         "2J",
+         true, "?2J"},
         {"x\xE2\x80\xAEy\xE2\x81\xA6z", true, "x?y?z"},
-        {"\xEF\xBB\xBF" "ab" "\xEF\xBB\xBF", true, "ab?"},
+        {"\xEF\xBB\xBF"
+         "ab"
+         "\xEF\xBB\xBF",
+         true, "ab?"},
         {"\xFF\xC0\xAF\xED\xA0\x80", true, "??????"},
         {"a\xE4\xB8", true, "a??"},
         {"\xD6\xD0\xCE\xC4", false, "\xD6\xD0\xCE\xC4"},
@@ -1018,7 +1025,8 @@ GradeRow GradeInBatch(GradeBatch* batch, const RoundRecord& record, int32_t numb
 {
     auto graded = std::make_unique<GradingLine>();
     StdoutCapture capture;
-    capture.Run([&] { GradeLine(batch, -1, number, LineOf(ResultsText(record)).get(), graded.get()); });
+    capture.Run(
+        [&] { GradeLine(batch, -1, number, LineOf(ResultsText(record)).get(), graded.get()); });
     return graded->row;
 }
 
