@@ -11,10 +11,12 @@
 #ifndef PRACTICE_GRADING_H
 #define PRACTICE_GRADING_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "common/console_io.h"
 #include "common/line_input.h"
@@ -104,15 +106,13 @@ inline bool SkipPrefix(TextCursor* text, const char* prefix)
     return true;
 }
 
+// Moves `text` past the first of `prefixes` it begins with and returns
+// true; false, with `text` as it was, when it begins with none.
 template <std::size_t Count>
 bool SkipAnyPrefix(TextCursor* text, const char* const (&prefixes)[Count])
 {
-    for (const char* prefix : prefixes) {
-        if (SkipPrefix(text, prefix)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [text](const char* prefix) { return SkipPrefix(text, prefix); });
 }
 
 // Reads `line` as one results code into `record`, which is left untouched
