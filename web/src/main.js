@@ -6,7 +6,7 @@
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
+import { MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
@@ -75,10 +75,6 @@ function linkWriter(state) {
 async function startPage() {
   const saved = readLink(location.hash);
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
-  const drawings = [
-    createRing(byId('ring'), QUEUE_SIZE, TEXTS),
-    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
-  ];
   let labs;
   let practice;
   try {
@@ -88,6 +84,11 @@ async function startPage() {
     byId('start-note').hidden = true;
     return;
   }
+  const { DoubleQueueSize } = labs.facts;
+  const drawings = [
+    createRing(byId('ring'), DoubleQueueSize, TEXTS),
+    createRingStrip(byId('ring-strip'), DoubleQueueSize, TEXTS),
+  ];
 
   const link = { commands: [], table: null, practice: null };
   const writer = linkWriter(link);
@@ -216,7 +217,7 @@ async function startPage() {
       copy: byId('practice-copy'),
       copyNotice: byId('practice-copy-notice'),
     },
-    ring: createRing(byId('practice-ring'), QUEUE_SIZE, TEXTS),
+    ring: createRing(byId('practice-ring'), DoubleQueueSize, TEXTS),
     round: practice.round,
     names: practice.names,
     texts: TEXTS,
