@@ -36,16 +36,16 @@ constexpr const char* GradedLineNames = GRADED_LINES(FIELD_NAME);
 
 // The row of a line: its number, what it was (a GradedLine), and for a
 // results code the answers right, the questions answered and the round's
-// questions, in all and for each kind by the kind's number, and the line
-// that first held the same exercise and learner (0 for none). The page reads
-// the fields named in GradeRowFields by name, and the two arrays as arrays.
-#define GRADE_ROW_FIELDS(F) F(line) F(outcome) F(right) F(answered) F(count) F(repeat_of)
+// questions, in all and for each kind by the kind's number (count_by_kind
+// being the round's questions of each kind), and the line that first held
+// the same exercise and learner (0 for none).
+#define GRADE_ROW_FIELDS(F)                                                           \
+    F(line)                                                                           \
+    F(outcome) F(right) F(answered) F(count) F(repeat_of) F(right_by_kind[KindCount]) \
+        F(count_by_kind[KindCount])
 struct GradeRow {
     GRADE_ROW_FIELDS(NAMED_FIELD)
-    int32_t right_by_kind[KindCount];
-    int32_t count_by_kind[KindCount];  // the round's questions of each kind
 };
-constexpr const char* GradeRowFields = GRADE_ROW_FIELDS(FIELD_NAME);
 
 // Runs the round of `record` again and checks each of its answers; returns
 // the row of a graded line, its number and repeat_of still 0.

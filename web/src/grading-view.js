@@ -2,7 +2,8 @@
 // as `dspractice --grade` grades a line of its standard input, shown as a
 // table of the parts of its lines, with its summary above the table, and the
 // same CSV as its --csv, saved as a download made in the page. Every word
-// and heading is the C++'s; the numbers are its records'.
+// and heading is the C++'s; the numbers are its GradeRow records', the
+// kinds' among them as arrays.
 
 // Wires the grading view.
 //   elements  { form, input, notice, table, head, body, download }
@@ -27,7 +28,7 @@ export function createGradingView({ elements, grader, names, texts }) {
 
   // The row of the line just graded: its place, then the parts of its
   // --grade line, or for a refused line what it held and why.
-  const rowOf = ({ row, rightByKind, countByKind }) => {
+  const rowOf = (row) => {
     const tr = document.createElement('tr');
     tr.append(cell('th', grader.place(), { scope: 'row' }));
     if (row.outcome === GradedLine.kRefused) {
@@ -40,7 +41,7 @@ export function createGradingView({ elements, grader, names, texts }) {
     }
     tr.className = [row.answered < row.count ? 'unfinished' : '', row.repeat_of > 0 ? 'repeat' : ''].join(' ').trim();
     tr.append(cell('td', grader.code(), { class: 'exercise-code' }), cell('td', grader.id()));
-    rightByKind.forEach((right, kind) => tr.append(cell('td', fraction(right, countByKind[kind]))));
+    row.right_by_kind.forEach((right, kind) => tr.append(cell('td', fraction(right, row.count_by_kind[kind]))));
     tr.append(
       cell('td', fraction(row.right, row.count)),
       cell('td', fraction(row.answered, row.count)),
@@ -55,11 +56,11 @@ export function createGradingView({ elements, grader, names, texts }) {
     const parts = [grader.csvHeader()];
     let shown = 0;
     text.split('\n').forEach((line, i) => {
-      const graded = grader.line(line, i + 1);
-      if (graded.row.outcome === GradedLine.kBlank) return;
+      const row = grader.line(line, i + 1);
+      if (row.outcome === GradedLine.kBlank) return;
       shown += 1;
       parts.push(grader.csvRow());
-      rows.append(rowOf(graded));
+      rows.append(rowOf(row));
     });
     const summary = grader.summary();
     elements.body.replaceChildren(rows);
