@@ -72,6 +72,26 @@ function linkWriter(state) {
   };
 }
 
+// Where the page is narrow, the code panel and its arithmetic sit in a
+// disclosure under the command's result, closed at first; wider, in a
+// column of their own beside the box. `section` is the panel, `details` the
+// disclosure and `slot` its place inside it.
+function placeCodePanel(section, details, slot) {
+  const narrow = window.matchMedia('(max-width: 59.99rem)');
+  const home = { parent: section.parentElement, next: section.nextElementSibling };
+  const place = () => {
+    details.hidden = !narrow.matches;
+    if (narrow.matches && section.parentElement !== slot) {
+      details.open = false;
+      slot.append(section);
+    } else if (!narrow.matches && section.parentElement !== home.parent) {
+      home.parent.insertBefore(section, home.next);
+    }
+  };
+  place();
+  narrow.addEventListener('change', place);
+}
+
 async function startPage() {
   const saved = readLink(location.hash);
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
@@ -86,8 +106,9 @@ async function startPage() {
   }
   const { DoubleQueueSize } = labs.facts;
   const drawings = [
-    createRing(byId('ring'), DoubleQueueSize, TEXTS),
+    createRing(byId('ring'), DoubleQueueSize, TEXTS, { detail: byId('ring-slot-detail') }),
     createRingStrip(byId('ring-strip'), DoubleQueueSize, TEXTS),
+    createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, TEXTS),
   ];
 
   const link = { commands: [], table: null, practice: null };
@@ -103,6 +124,7 @@ async function startPage() {
   }
 
   const queuePanel = byId('panel-queue');
+  placeCodePanel(byId('code-section'), byId('code-details'), byId('code-slot-narrow'));
   const queueView = createQueueView({
     elements: {
       status: byId('queue-status'),
@@ -115,6 +137,7 @@ async function startPage() {
       list: byId('queue-elements'),
       log: byId('queue-log'),
       codeName: byId('code-name'),
+      codeNames: [byId('code-summary-name')],
       code: byId('queue-code'),
       arithmetic: byId('queue-steps'),
       operand: byId('operand'),
@@ -145,6 +168,7 @@ async function startPage() {
     elements: {
       cells: byId('search-cells'),
       caption: byId('search-caption'),
+      announce: byId('search-announce'),
       code: byId('search-code'),
       codeValues: byId('search-values'),
       codeNote: byId('search-code-note'),
