@@ -56,7 +56,8 @@ constexpr const char* UsageTailText =
     "题数：1 到 50，默认 10；--per-learner：每个学号的题目数字不同。\n"
     "学号：最多16个字符，只能用字母、数字、- 和 _。\n"
     "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n"
-    "批改时每行一个结果码。\n";
+    "批改时每行一个结果码，也可以连同“结果码：”；空行跳过。没答的题算错，提前结束的标出“未做完”，\n"
+    "同一练习和学号再次出现的标出“重复”。\n";
 
 enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
 
@@ -321,31 +322,34 @@ int Play(const Options* options)
     return FinishOutput(ProgramName);
 }
 
-// Grades the lines of `in`, named `file` (nullptr for standard input), and
-// writes a CSV row for each graded one to `csv` when it is not nullptr.
-// Returns false, after reporting it, when reading or writing failed;
-// `refused` counts the lines refused.
-bool GradeStream(std::FILE* in, const char* file, std::FILE* csv, int32_t* refused)
+// Grades the lines of `in`, file `file` of the batch (-1 for standard
+// input), and writes a CSV row for each line that is not blank to `csv` when
+// it is not nullptr. Returns false, after reporting it, when reading or
+// writing failed.
+bool GradeStream(std::FILE* in, int32_t file, GradeBatch* batch, std::FILE* csv)
 {
     Line line;
     GradingLine graded{};
     int32_t number = 0;
     while (ReadLine(in, &line)) {
-        GradeLine(file, ++number, &line, &graded);
-        if (graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded) && csv != nullptr) {
-            WriteCsvRow(csv, file, number, &graded.record, &graded.grade);
+        GradeLine(batch, file, ++number, &line, &graded);
+        if (graded.row.outcome != static_cast<int32_t>(GradedLine::kBlank) && csv != nullptr) {
+            WriteCsvRow(csv, batch, &graded);
         }
-        *refused += graded.row.outcome == static_cast<int32_t>(GradedLine::kRefused) ? 1 : 0;
     }
     if (std::ferror(in) != 0) {
-        ReportFailure(ProgramName, file != nullptr ? file : "无法读取标准输入", errno);
+        ReportFailure(ProgramName, file >= 0 ? batch->files[file] : "无法读取标准输入", errno);
         return false;
     }
     return !OutputFailed(ProgramName);
 }
 
+// Grades the files of `options`, or standard input, as one batch: a line for
+// each line that is not blank, then the batch's summary.
 int GradeFiles(const Options* options)
 {
+    GradeBatch batch;
+    StartGradeBatch(&batch, options->file_count > 0 ? options->files : nullptr);
     std::FILE* csv = nullptr;
     if (options->csv != nullptr) {
         errno = 0;
@@ -354,12 +358,11 @@ int GradeFiles(const Options* options)
             ReportFailure(ProgramName, options->csv, errno);
             return ExitFailure;
         }
-        WriteCsvHeader(csv);
+        WriteCsvHeader(csv, &batch);
     }
-    int32_t refused = 0;
     bool ok = true;
     if (options->file_count == 0) {
-        ok = GradeStream(stdin, nullptr, csv, &refused);
+        ok = GradeStream(stdin, -1, &batch, csv);
     }
     for (int32_t i = 0; ok && i < options->file_count; ++i) {
         errno = 0;
@@ -369,7 +372,7 @@ int GradeFiles(const Options* options)
             ok = false;
             break;
         }
-        ok = GradeStream(in, options->files[i], csv, &refused);
+        ok = GradeStream(in, i, &batch, csv);
         std::fclose(in);
     }
     if (csv != nullptr) {
@@ -383,8 +386,9 @@ int GradeFiles(const Options* options)
     if (!ok) {
         return ExitFailure;
     }
+    PrintGradeSummary(&batch);
     const int status = FinishOutput(ProgramName);
-    return status != 0 ? status : refused > 0 ? ExitFailure : 0;
+    return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }
 
 }  // namespace

@@ -55,11 +55,13 @@ struct RoundRecord {
 // Why a code was refused.
 enum class CodeProblem {
     kNone,
-    kLength,     // too short or too long
-    kLookAlike,  // I, L, O or U, which the alphabet leaves out
-    kCharacter,  // a character outside the alphabet
-    kCheck,      // the check characters do not match: a typo or an edit
-    kContent,    // the check matches but the content is no round
+    kLength,      // too short, or for an exercise code too short or too long
+    kTooLong,     // a results code too long
+    kExtraWords,  // more than one word where one code was wanted
+    kLookAlike,   // I, L, O or U, which the alphabet leaves out
+    kCharacter,   // a character outside the alphabet
+    kCheck,       // the check characters do not match: a typo or an edit
+    kContent,     // the check matches but the content is no round
 };
 
 // The code of a fresh round: all kinds, DefaultQuestions questions, the same
@@ -214,12 +216,14 @@ inline void SayExerciseCodeProblem(std::FILE* out, CodeProblem problem)
     case CodeProblem::kNone:
         return;
     case CodeProblem::kLength:
+    case CodeProblem::kTooLong:
         std::fputs("练习码应当正好有12个字符，请核对", out);
         break;
     case CodeProblem::kLookAlike:
         std::fputs("练习码里没有字母 I、L、O、U：看起来像 1 或 0 的是数字，请核对", out);
         break;
     case CodeProblem::kCharacter:
+    case CodeProblem::kExtraWords:
         std::fputs("练习码只由数字和字母组成（没有 I、L、O、U），请核对", out);
         break;
     case CodeProblem::kCheck:

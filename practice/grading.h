@@ -1,47 +1,32 @@
 // Grading results codes: each round is run again from its code, id and
 // answers, and every answer checked afresh; nothing a results code says
-// about its score is trusted, since it says nothing about it. One line per
-// results code, and the same table as CSV (UTF-8 with a byte-order mark, so
-// that a spreadsheet opens it with its Chinese intact).
+// about its score is trusted, since it says nothing about it. A row for each
+// line that is not blank: a graded round says how many questions it had and
+// how many were answered (a question not answered counts as wrong), whether
+// it was ended early and whether the batch held its exercise and learner
+// before; a refused line says what it held and why it was refused. After the
+// rows, the batch's summary, which says when it mixes exercises. The same
+// rows as CSV (UTF-8 with a byte-order mark, so that a spreadsheet opens it
+// with its Chinese intact).
 #ifndef PRACTICE_GRADING_H
 #define PRACTICE_GRADING_H
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 #include "common/console_io.h"
 #include "common/line_input.h"
 #include "common/named_fields.h"
 #include "practice/codes.h"
 #include "practice/kinds.h"
+#include "practice/layout.h"
 #include "practice/questions.h"
+#include "practice/random.h"
 #include "practice/results_code.h"
-
-struct Grade {
-    int32_t right_by_kind[KindCount];
-    int32_t asked_by_kind[KindCount];
-    int32_t right;
-    int32_t asked;
-};
-
-// Runs the round of `record` again and checks each of its answers.
-inline Grade GradeRound(const RoundRecord* record)
-{
-    Grade grade{};
-    Question question;
-    for (int32_t q = 0; q < record->answered; ++q) {
-        MakeQuestion(&record->code, &record->id, q, &question);
-        const GivenAnswer right = RightAnswer(&question);
-        const QuestionKind kind = KindOf(&question);
-        const int32_t k = static_cast<int32_t>(kind);
-        const bool correct = SameAnswer(kind, &record->answers[q], &right);
-        ++grade.asked_by_kind[k];
-        grade.right_by_kind[k] += correct ? 1 : 0;
-        grade.right += correct ? 1 : 0;
-        ++grade.asked;
-    }
-    return grade;
-}
 
 // What a line given to the grader turned out to be: nothing but blanks
 // (skipped), a results code (graded), or anything else (refused).
@@ -49,124 +34,535 @@ inline Grade GradeRound(const RoundRecord* record)
 enum class GradedLine : int32_t { GRADED_LINES(NAMED_VALUE) };
 constexpr const char* GradedLineNames = GRADED_LINES(FIELD_NAME);
 
-// Reads `line` as one results code, with blanks around it allowed, into
-// `record`, which is left untouched unless the result is kGraded; on
-// kRefused, `problem` says why.
+// The row of a line: its number, what it was (a GradedLine), and for a
+// results code the answers right, the questions answered and the round's
+// questions, in all and for each kind by the kind's number (count_by_kind
+// being the round's questions of each kind), and the line that first held
+// the same exercise and learner (0 for none).
+#define GRADE_ROW_FIELDS(F)                                                           \
+    F(line)                                                                           \
+    F(outcome) F(right) F(answered) F(count) F(repeat_of) F(right_by_kind[KindCount]) \
+        F(count_by_kind[KindCount])
+struct GradeRow {
+    GRADE_ROW_FIELDS(NAMED_FIELD)
+};
+
+// Runs the round of `record` again and checks each of its answers; returns
+// the row of a graded line, its number and repeat_of still 0.
+inline GradeRow GradeRound(const RoundRecord* record)
+{
+    GradeRow grade{};
+    grade.outcome = static_cast<int32_t>(GradedLine::kGraded);
+    grade.count = record->code.count;
+    grade.answered = record->answered;
+    Question question;
+    for (int32_t q = 0; q < record->code.count; ++q) {
+        const QuestionKind kind = KindAt(&record->code, q);
+        const auto k = static_cast<int32_t>(kind);
+        ++grade.count_by_kind[k];
+        if (q >= record->answered) {
+            continue;
+        }
+        MakeQuestion(&record->code, &record->id, q, &question);
+        const GivenAnswer right = RightAnswer(&question);
+        const bool correct = SameAnswer(kind, &record->answers[q], &right);
+        grade.right_by_kind[k] += correct ? 1 : 0;
+        grade.right += correct ? 1 : 0;
+    }
+    return grade;
+}
+
+// --- reading a line --------------------------------------------------------
+
+// The label the round's summary puts before its results code, and the
+// colons that may follow it, in UTF-8 and in GBK whatever the build: a line
+// copied from either console, a file or the page.
+constexpr const char* ResultsLabels[] = {u8"结果码", "\xBD\xE1\xB9\xFB\xC2\xEB"};
+constexpr const char* LabelColons[] = {u8"：", "\xA3\xBA", ":"};
+constexpr const char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// Moves `text` past the blanks at its front (the ideographic space among
+// them).
+inline void SkipBlanks(TextCursor* text)
+{
+    TypedText typed = StartTypedText(*text);
+    int c = NextChar(&typed);
+    while (IsScanSpace(c)) {
+        c = NextChar(&typed);
+    }
+    text->at = typed.last;
+}
+
+// Moves `text` past `prefix` and returns true when it begins with it;
+// otherwise leaves it and returns false.
+inline bool SkipPrefix(TextCursor* text, const char* prefix)
+{
+    const std::size_t length = std::strlen(prefix);
+    if (static_cast<std::size_t>(text->end - text->at) < length ||
+        std::memcmp(text->at, prefix, length) != 0) {
+        return false;
+    }
+    text->at += length;
+    return true;
+}
+
+// Moves `text` past the first of `prefixes` it begins with and returns
+// true; false, with `text` as it was, when it begins with none.
+template <std::size_t Count>
+bool SkipAnyPrefix(TextCursor* text, const char* const (&prefixes)[Count])
+{
+    return std::any_of(std::begin(prefixes), std::end(prefixes),
+                       [text](const char* prefix) { return SkipPrefix(text, prefix); });
+}
+
+// Reads `line` as one results code into `record`, which is left untouched
+// unless the result is kGraded; on kRefused, `problem` says why. Blanks
+// around the code are allowed, and so are a byte-order mark at the line's
+// front and the summary's label before the code ("结果码：CODE", "结果码:
+// CODE"): the code is graded as if it stood alone.
 inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProblem* problem)
 {
     TextCursor text = WholeLine(line);
+    SkipPrefix(&text, ByteOrderMark);
+    SkipBlanks(&text);
+    bool labelled = false;
+    if (SkipAnyPrefix(&text, ResultsLabels)) {
+        labelled = true;
+        SkipBlanks(&text);
+        SkipAnyPrefix(&text, LabelColons);
+    }
     const TextCursor word = NextWord(&text);
     if (line->too_long) {
-        *problem = CodeProblem::kLength;
+        *problem = CodeProblem::kTooLong;
         return GradedLine::kRefused;
     }
     if (IsEmpty(word)) {
-        return GradedLine::kBlank;
+        *problem = CodeProblem::kLength;
+        return labelled ? GradedLine::kRefused : GradedLine::kBlank;
     }
     if (!IsEmpty(NextWord(&text))) {
+        // More than one word: two codes, or a code among other words, are
+        // told apart from a line that holds no code at all.
+        RoundRecord read{};
+        TextCursor words = TextCursor{word.at, text.end};
         *problem = CodeProblem::kCharacter;
+        for (TextCursor each = NextWord(&words); !IsEmpty(each); each = NextWord(&words)) {
+            if (ReadResultsCode(each, &read) == CodeProblem::kNone) {
+                *problem = CodeProblem::kExtraWords;
+            }
+        }
         return GradedLine::kRefused;
     }
     *problem = ReadResultsCode(word, record);
     return *problem == CodeProblem::kNone ? GradedLine::kGraded : GradedLine::kRefused;
 }
 
-// Writes where a graded line came from: "FILE 第N行：", or "第N行：" for
-// standard input (`file` nullptr).
-inline void PrintLinePlace(const char* file, int32_t line_number)
+// --- the text a refused line held ------------------------------------------
+
+// A refused line is shown by its first MaxShownCharacters characters, and
+// "…" when it held more.
+constexpr int32_t MaxShownCharacters = 60;
+constexpr std::size_t ShownTextCapacity = 4 * MaxShownCharacters + 4;  // "…" and '\0' after
+
+// The length of the well-formed UTF-8 sequence at `at`, before `end`, with
+// its code point in `code_point`; 0 when none begins there.
+inline std::size_t Utf8Sequence(const char* at, const char* end, uint32_t* code_point)
 {
-    if (file != nullptr) {
-        std::fputs(file, stdout);
-        std::putchar(' ');
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(at[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                              : 0;
+    if (length == 0 || static_cast<std::size_t>(end - at) < length) {
+        return 0;
     }
-    PrintValue("第", line_number, "行：");
-}
-
-// Writes the grading line of `record`: where it came from, its exercise
-// code, the learner's id, right out of asked for each kind and in total.
-inline void PrintGradeLine(const char* file, int32_t line_number, const RoundRecord* record,
-                           const Grade* grade)
-{
-    PrintLinePlace(file, line_number);
-    char code[ExerciseCodeLength + 1];
-    WriteExerciseCode(&record->code, code);
-    std::fputs("练习码 ", stdout);
-    std::fputs(code, stdout);
-    std::fputs("，学号 ", stdout);
-    std::fputs(record->id.length > 0 ? record->id.text : "（无）", stdout);
-    for (int32_t kind = 0; kind < KindCount; ++kind) {
-        std::fputs("，", stdout);
-        std::fputs(Kinds[kind].heading, stdout);
-        PrintValue(" ", grade->right_by_kind[kind], "/");
-        WriteInt(stdout, grade->asked_by_kind[kind]);
+    uint32_t value = lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+        value = (value << 6U) | (byte(i) & 0x3FU);
     }
-    PrintValue("，总计 ", grade->right, "/");
-    PrintValue("", grade->asked, "\n");
+    const uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return 0;
+    }
+    *code_point = value;
+    return length;
 }
 
-// Writes the line that refuses line `line_number` of `file`.
-inline void PrintRefusedLine(const char* file, int32_t line_number, CodeProblem problem)
+// True for the characters that would act rather than show: C1 controls, the
+// marks and overrides of writing direction, the zero-width characters and
+// the line and paragraph separators.
+constexpr bool IsHiddenCodePoint(uint32_t c)
 {
-    PrintLinePlace(file, line_number);
-    SayResultsCodeProblem(problem);
-    std::putchar('\n');
+    return (c >= 0x80 && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-// A graded line as the page reads it: its number, what it was (a
-// GradedLine), right and asked in all, and right and asked for each kind,
-// by the kind's number. (clang-format reflows this list differently on each
-// run, so it is left as it stands.)
-// clang-format off
-#define GRADE_ROW_FIELDS(F)                                              \
-    F(line) F(outcome) F(right) F(asked)                                 \
-    F(right_0) F(asked_0) F(right_1) F(asked_1) F(right_2) F(asked_2)    \
-    F(right_3) F(asked_3) F(right_4) F(asked_4) F(right_5) F(asked_5)
-// clang-format on
-struct GradeRow {
-    GRADE_ROW_FIELDS(NAMED_FIELD)
+// Writes into `shown` (room for ShownTextCapacity) the text between `at` and
+// `end`, blanks at either end left off, as text safe to print on a terminal
+// and to put in a page or a spreadsheet cell: a tab as a blank, and every
+// control character, hidden character or byte that is no character of the
+// character set (UTF-8 when `utf8`, else GBK) as '?'. Cut after
+// MaxShownCharacters characters, with "…" after it.
+inline void ShowLineText(TextCursor text, bool utf8, char* shown)
+{
+    SkipPrefix(&text, ByteOrderMark);
+    SkipBlanks(&text);
+    const char* end = text.at;
+    for (TextCursor rest = text; !IsEmpty(NextWord(&rest));) {
+        end = rest.at;
+    }
+    std::size_t length = 0;
+    int32_t characters = 0;
+    const char* at = text.at;
+    while (at != end && characters < MaxShownCharacters) {
+        const auto lead = static_cast<unsigned char>(*at);
+        std::size_t size = 1;
+        bool keep = lead >= 0x20 && lead < 0x7F;
+        if (lead >= 0x80 && utf8) {
+            uint32_t code_point = 0;
+            size = Utf8Sequence(at, end, &code_point);
+            keep = size > 0 && !IsHiddenCodePoint(code_point);
+            size = size > 0 ? size : 1;
+        } else if (lead >= 0x80) {
+            const bool pair = lead >= 0x81 && lead <= 0xFE && end - at >= 2 &&
+                              static_cast<unsigned char>(at[1]) >= 0x40 &&
+                              static_cast<unsigned char>(at[1]) <= 0xFE && at[1] != 0x7F;
+            size = pair ? 2 : 1;
+            keep = pair;
+        }
+        if (keep) {
+            std::memcpy(shown + length, at, size);
+            length += size;
+        } else {
+            shown[length++] = lead == '\t' ? ' ' : '?';
+        }
+        at += size;
+        ++characters;
+    }
+    if (at != end) {
+        const char* ellipsis = utf8 ? u8"…" : "\xA1\xAD";
+        std::memcpy(shown + length, ellipsis, std::strlen(ellipsis));
+        length += std::strlen(ellipsis);
+    }
+    shown[length] = '\0';
+}
+
+// --- a batch ---------------------------------------------------------------
+
+// A batch remembers each exercise and learner it graded, to mark the
+// repeats, up to MaxRememberedRounds of them, and counts the rounds of each
+// exercise, listing up to MaxListedExercises.
+constexpr int32_t RememberedSlots = 8192;  // a power of two
+constexpr int32_t MaxRememberedRounds = RememberedSlots / 4 * 3;
+constexpr int32_t MaxListedExercises = 32;
+
+// An exercise and a learner, packed exactly: the exercise code's bits and
+// the id's length, then the id's characters, six bits each.
+struct RoundKey {
+    uint64_t words[3];
 };
-constexpr const char* GradeRowFields = GRADE_ROW_FIELDS(FIELD_NAME);
 
-// The last line graded: its row, and for a results code the round and its
-// grade; for a refused line, why.
+inline RoundKey KeyOf(const RoundRecord* record)
+{
+    RoundKey key{
+        {ExerciseBits(&record->code) | (static_cast<uint64_t>(record->id.length) << 55U), 0, 0}};
+    for (int32_t i = 0; i < record->id.length; ++i) {
+        const auto digit =
+            static_cast<uint64_t>(std::strchr(IdAlphabet, record->id.text[i]) - IdAlphabet);
+        key.words[1 + i / 10] |= digit << static_cast<uint32_t>(6 * (i % 10));
+    }
+    return key;
+}
+
+struct RememberedRound {
+    RoundKey key;
+    int32_t file;  // -1 for standard input
+    int32_t line;  // 0 for an empty slot
+};
+
+struct ExerciseTally {
+    ExerciseCode code;
+    int32_t rounds;
+};
+
+struct GradeBatch {
+    const char* const* files;  // the files' names by number; nullptr for standard input
+    RememberedRound remembered[RememberedSlots];
+    int32_t remembered_count;
+    bool too_many_to_remember;  // a round came after the table was full
+    ExerciseTally exercises[MaxListedExercises];
+    int32_t exercise_count;  // listed
+    bool more_exercises;     // a round's exercise came after the list was full
+    int32_t graded;
+    int32_t unfinished;
+    int32_t repeats;
+    int32_t refused;
+};
+
+// Starts an empty batch of the files named `files` (nullptr when the lines
+// come from standard input or are pasted).
+inline void StartGradeBatch(GradeBatch* batch, const char* const* files)
+{
+    std::memset(batch, 0, sizeof *batch);
+    batch->files = files;
+}
+
+// Remembers the round of `record`, line `line` of file `file`; returns the
+// slot that held it already, or nullptr when it is new (or could not be
+// remembered, which the batch notes).
+inline const RememberedRound* RememberRound(GradeBatch* batch, const RoundRecord* record,
+                                            int32_t file, int32_t line)
+{
+    const RoundKey key = KeyOf(record);
+    uint64_t slot = Mix64(key.words[0] ^ Mix64(key.words[1] ^ Mix64(key.words[2])));
+    for (;; ++slot) {
+        RememberedRound& at = batch->remembered[slot & (RememberedSlots - 1)];
+        if (at.line == 0) {
+            if (batch->remembered_count == MaxRememberedRounds) {
+                batch->too_many_to_remember = true;
+                return nullptr;
+            }
+            at = RememberedRound{key, file, line};
+            ++batch->remembered_count;
+            return nullptr;
+        }
+        if (std::memcmp(&at.key, &key, sizeof key) == 0) {
+            return &at;
+        }
+    }
+}
+
+// Counts a round of the exercise `code`.
+inline void TallyExercise(GradeBatch* batch, const ExerciseCode* code)
+{
+    for (int32_t i = 0; i < batch->exercise_count; ++i) {
+        if (ExerciseBits(&batch->exercises[i].code) == ExerciseBits(code)) {
+            ++batch->exercises[i].rounds;
+            return;
+        }
+    }
+    if (batch->exercise_count == MaxListedExercises) {
+        batch->more_exercises = true;
+        return;
+    }
+    batch->exercises[batch->exercise_count++] = ExerciseTally{*code, 1};
+}
+
+// The last line graded: its row, and for a results code the round and the
+// file of the line that first held its exercise and learner; for a refused
+// line, why, and what it held, in the programs' character set and in UTF-8.
 struct GradingLine {
     GradeRow row;
     RoundRecord record;
-    Grade grade;
     CodeProblem problem;
+    int32_t file;         // -1 for standard input
+    int32_t repeat_file;  // the file of row.repeat_of
+    char shown[ShownTextCapacity];
+    char shown_utf8[ShownTextCapacity];
 };
 
-// Grades `line`, line `line_number` of `file` (nullptr for standard input),
-// into `graded` and prints what --grade prints for it: nothing for a blank
-// line, the grading line for a results code, the refusal otherwise.
-inline void GradeLine(const char* file, int32_t line_number, const Line* line, GradingLine* graded)
+// --- the texts of a row ----------------------------------------------------
+
+inline bool IsUnfinished(const GradingLine* graded)
+{
+    return graded->row.answered < graded->row.count;
+}
+
+// Writes "FILE 第N行" for line `line` of file `file` of `batch` ("第N行"
+// for standard input).
+inline void WriteLinePlace(std::FILE* out, const GradeBatch* batch, int32_t file, int32_t line,
+                           bool utf8)
+{
+    if (file >= 0 && batch->files != nullptr) {
+        std::fputs(batch->files[file], out);
+        std::fputc(' ', out);
+    }
+    std::fputs(TextIn(ROW_TEXT("第"), utf8), out);
+    WriteInt(out, line);
+    std::fputs(TextIn(ROW_TEXT("行"), utf8), out);
+}
+
+// Writes the learner's id as the rows show it: "（无）" for none.
+inline void WriteIdText(std::FILE* out, const LearnerId* id)
+{
+    std::fputs(id->length > 0 ? id->text : "（无）", out);
+}
+
+// Writes what a graded row notes beyond its numbers, the notes parted by
+// "，": "未做完" for a round ended early, "重复（同第M行）" for a repeat;
+// nothing for a round done once.
+inline void WriteRowNote(std::FILE* out, const GradeBatch* batch, const GradingLine* graded,
+                         bool utf8)
+{
+    if (IsUnfinished(graded)) {
+        std::fputs(TextIn(ROW_TEXT("未做完"), utf8), out);
+    }
+    if (graded->row.repeat_of > 0) {
+        if (IsUnfinished(graded)) {
+            std::fputs(TextIn(ROW_TEXT("，"), utf8), out);
+        }
+        std::fputs(TextIn(ROW_TEXT("重复（同"), utf8), out);
+        if (graded->repeat_file >= 0 && batch->files != nullptr) {
+            std::fputc(' ', out);
+        }
+        WriteLinePlace(out, batch, graded->repeat_file, graded->row.repeat_of, utf8);
+        std::fputs(TextIn(ROW_TEXT("）"), utf8), out);
+    }
+}
+
+inline bool HasRowNote(const GradingLine* graded)
+{
+    return IsUnfinished(graded) || graded->row.repeat_of > 0;
+}
+
+// Writes `right`/`count`: "3/5".
+inline void WriteFraction(std::FILE* out, int32_t right, int32_t count)
+{
+    WriteInt(out, right);
+    std::fputc('/', out);
+    WriteInt(out, count);
+}
+
+// Prints the headings of the grading table, one a line, in the order of
+// the parts of a graded line: 行, 练习码, 学号, each kind, 总计, 已答, 备注.
+inline void PrintGradeHeadings()
+{
+    std::fputs("行\n练习码\n学号\n", stdout);
+    for (const KindEntry& kind : Kinds) {
+        std::puts(kind.heading);
+    }
+    std::fputs("总计\n已答\n备注\n", stdout);
+}
+
+// Writes the line --grade prints for a graded round: where it came from, its
+// exercise code, the learner's id, right out of the round's questions for
+// each kind and in total, the questions answered out of the round's, and
+// the row's note.
+inline void PrintGradeLine(const GradeBatch* batch, const GradingLine* graded)
+{
+    const GradeRow& row = graded->row;
+    WriteLinePlace(stdout, batch, graded->file, row.line, false);
+    char code[ExerciseCodeLength + 1];
+    WriteExerciseCode(&graded->record.code, code);
+    std::fputs("：练习码 ", stdout);
+    std::fputs(code, stdout);
+    std::fputs("，学号 ", stdout);
+    WriteIdText(stdout, &graded->record.id);
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        std::fputs("，", stdout);
+        std::fputs(Kinds[kind].heading, stdout);
+        std::fputc(' ', stdout);
+        WriteFraction(stdout, row.right_by_kind[kind], row.count_by_kind[kind]);
+    }
+    std::fputs("，总计 ", stdout);
+    WriteFraction(stdout, row.right, row.count);
+    std::fputs("，已答 ", stdout);
+    WriteFraction(stdout, row.answered, row.count);
+    if (HasRowNote(graded)) {
+        std::fputs("，", stdout);
+        WriteRowNote(stdout, batch, graded, false);
+    }
+    std::putchar('\n');
+}
+
+// Writes the line --grade prints for a refused line: where it came from,
+// why it was refused, and what it held.
+inline void PrintRefusedLine(const GradeBatch* batch, const GradingLine* graded)
+{
+    WriteLinePlace(stdout, batch, graded->file, graded->row.line, false);
+    std::fputs("：", stdout);
+    SayResultsCodeProblem(graded->problem);
+    std::fputs("；原文：", stdout);
+    std::fputs(graded->shown, stdout);
+    std::putchar('\n');
+}
+
+// Grades `line`, line `line_number` of file `file` of `batch` (-1 for
+// standard input), into `graded`, counts it in `batch`, and prints what
+// --grade prints for it: nothing for a blank line, the grading line for a
+// results code, the refusal otherwise.
+inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, const Line* line,
+                      GradingLine* graded)
 {
     graded->problem = CodeProblem::kNone;
-    graded->grade = Grade{};
+    graded->file = file;
+    graded->repeat_file = -1;
+    graded->shown[0] = '\0';
+    graded->shown_utf8[0] = '\0';
     const GradedLine outcome = ReadGradedLine(line, &graded->record, &graded->problem);
+    graded->row = GradeRow{};
+    graded->row.outcome = static_cast<int32_t>(outcome);
     if (outcome == GradedLine::kGraded) {
-        graded->grade = GradeRound(&graded->record);
-        PrintGradeLine(file, line_number, &graded->record, &graded->grade);
+        graded->row = GradeRound(&graded->record);
+        const RememberedRound* first = RememberRound(batch, &graded->record, file, line_number);
+        if (first != nullptr) {
+            graded->row.repeat_of = first->line;
+            graded->repeat_file = first->file;
+        }
+        TallyExercise(batch, &graded->record.code);
+        ++batch->graded;
+        batch->unfinished += IsUnfinished(graded) ? 1 : 0;
+        batch->repeats += first != nullptr ? 1 : 0;
     } else if (outcome == GradedLine::kRefused) {
-        PrintRefusedLine(file, line_number, graded->problem);
+        ShowLineText(WholeLine(line), TextIsUtf8, graded->shown);
+        ShowLineText(WholeLine(line), true, graded->shown_utf8);
+        ++batch->refused;
     }
-    const Grade& g = graded->grade;
-    graded->row = GradeRow{line_number,
-                           static_cast<int32_t>(outcome),
-                           g.right,
-                           g.asked,
-                           g.right_by_kind[0],
-                           g.asked_by_kind[0],
-                           g.right_by_kind[1],
-                           g.asked_by_kind[1],
-                           g.right_by_kind[2],
-                           g.asked_by_kind[2],
-                           g.right_by_kind[3],
-                           g.asked_by_kind[3],
-                           g.right_by_kind[4],
-                           g.asked_by_kind[4],
-                           g.right_by_kind[5],
-                           g.asked_by_kind[5]};
+    graded->row.line = line_number;
+    if (outcome == GradedLine::kGraded) {
+        PrintGradeLine(batch, graded);
+    } else if (outcome == GradedLine::kRefused) {
+        PrintRefusedLine(batch, graded);
+    }
+}
+
+// Prints the batch's summary: how many results codes were graded, how many
+// of them were ended early or repeats, how many lines were refused; then,
+// when the batch mixes exercises, a line that says so and lists them with
+// their rounds; and when there were more rounds than the batch remembers, a
+// line that says which went unchecked for repeats.
+inline void PrintGradeSummary(const GradeBatch* batch)
+{
+    PrintValue("批改了 ", batch->graded, " 个结果码");
+    if (batch->unfinished > 0 || batch->repeats > 0) {
+        std::fputs("（", stdout);
+        if (batch->unfinished > 0) {
+            PrintValue("未做完 ", batch->unfinished, " 个");
+        }
+        if (batch->repeats > 0) {
+            std::fputs(batch->unfinished > 0 ? "，" : "", stdout);
+            PrintValue("重复 ", batch->repeats, " 个");
+        }
+        std::fputs("）", stdout);
+    }
+    if (batch->refused > 0) {
+        PrintValue("，", batch->refused, " 行不是有效的结果码");
+    }
+    std::puts("。");
+    if (batch->exercise_count > 1) {
+        if (batch->more_exercises) {
+            PrintValue("注意：这批结果码来自 ", MaxListedExercises, " 个以上不同的练习：");
+        } else {
+            PrintValue("注意：这批结果码来自 ", batch->exercise_count, " 个不同的练习：");
+        }
+        for (int32_t i = 0; i < batch->exercise_count; ++i) {
+            char code[ExerciseCodeLength + 1];
+            WriteExerciseCode(&batch->exercises[i].code, code);
+            std::fputs(i > 0 ? "，练习码 " : "练习码 ", stdout);
+            std::fputs(code, stdout);
+            PrintValue(" ", batch->exercises[i].rounds, " 个");
+        }
+        std::puts(batch->more_exercises ? "，等等。" : "。");
+    }
+    if (batch->too_many_to_remember) {
+        PrintValue("注意：不同的练习和学号超过 ", MaxRememberedRounds,
+                   " 个，之后新出现的没有检查是否重复。\n");
+    }
 }
 
 // --- CSV ----------------------------------------------------------------
@@ -185,12 +581,16 @@ inline void WriteCsvText(std::FILE* out, const char* text)
     std::fputc('"', out);
 }
 
-// Writes the byte-order mark and the header row. Right and asked are
-// columns of their own, so that no spreadsheet reads "2/3" as a date.
-inline void WriteCsvHeader(std::FILE* out)
+// Writes the byte-order mark and the header row. The 文件 columns are there
+// only when the lines came from files (`batch->files`). Right, answered and
+// the round's size are columns of their own, so that no spreadsheet reads
+// "2/3" as a date.
+inline void WriteCsvHeader(std::FILE* out, const GradeBatch* batch)
 {
-    std::fputs("\xEF\xBB\xBF", out);
-    std::fputs(u8"文件,行,练习码,学号", out);
+    const bool files = batch->files != nullptr;
+    std::fputs(ByteOrderMark, out);
+    std::fputs(files ? u8"文件,行" : u8"行", out);
+    std::fputs(u8",状态,练习码,学号", out);
     for (const KindEntry& kind : Kinds) {
         std::fputs(",", out);
         std::fputs(kind.heading_utf8, out);
@@ -198,33 +598,69 @@ inline void WriteCsvHeader(std::FILE* out)
         std::fputs(kind.heading_utf8, out);
         std::fputs(u8" 题数", out);
     }
-    std::fputs(u8",总计 答对,总计 题数\r\n", out);
+    std::fputs(u8",总计 答对,已答,题数", out);
+    std::fputs(files ? u8",重复 文件,重复 行" : u8",重复 行", out);
+    std::fputs(u8",原文,原因\r\n", out);
 }
 
-// Writes the CSV row of a graded line; `file` is nullptr for standard
-// input, written as "-".
-inline void WriteCsvRow(std::FILE* out, const char* file, int32_t line_number,
-                        const RoundRecord* record, const Grade* grade)
+// Writes the CSV row of a line that was not blank: its state (做完, 未做完
+// or 无效); for a graded round its code, id and numbers and the line it
+// repeats, if any; for a refused line what it held (behind a "'" when it
+// begins as a spreadsheet formula would) and why it was refused.
+inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLine* graded)
 {
-    WriteCsvText(out, file != nullptr ? file : "-");
+    const GradeRow& row = graded->row;
+    const bool files = batch->files != nullptr;
+    const bool refused = row.outcome == static_cast<int32_t>(GradedLine::kRefused);
+    if (files) {
+        WriteCsvText(out, graded->file >= 0 ? batch->files[graded->file] : "");
+        std::fputc(',', out);
+    }
+    WriteInt(out, row.line);
     std::fputc(',', out);
-    WriteInt(out, line_number);
-    char code[ExerciseCodeLength + 1];
-    WriteExerciseCode(&record->code, code);
+    WriteCsvText(out, refused ? u8"无效" : IsUnfinished(graded) ? u8"未做完" : u8"做完");
+    const auto number = [&](int32_t value) {
+        std::fputc(',', out);
+        if (!refused) {
+            WriteInt(out, value);
+        }
+    };
+    char code[ExerciseCodeLength + 1] = "";
+    if (!refused) {
+        WriteExerciseCode(&graded->record.code, code);
+    }
     std::fputc(',', out);
     WriteCsvText(out, code);
     std::fputc(',', out);
-    WriteCsvText(out, record->id.text);
+    WriteCsvText(out, refused ? "" : graded->record.id.text);
     for (int32_t kind = 0; kind < KindCount; ++kind) {
+        number(row.right_by_kind[kind]);
+        number(row.count_by_kind[kind]);
+    }
+    number(row.right);
+    number(row.answered);
+    number(row.count);
+    const bool repeat = row.repeat_of > 0;
+    if (files) {
         std::fputc(',', out);
-        WriteInt(out, grade->right_by_kind[kind]);
-        std::fputc(',', out);
-        WriteInt(out, grade->asked_by_kind[kind]);
+        WriteCsvText(out,
+                     repeat && graded->repeat_file >= 0 ? batch->files[graded->repeat_file] : "");
     }
     std::fputc(',', out);
-    WriteInt(out, grade->right);
+    if (repeat) {
+        WriteInt(out, row.repeat_of);
+    }
     std::fputc(',', out);
-    WriteInt(out, grade->asked);
+    const char first = graded->shown_utf8[0];
+    if (first == '=' || first == '+' || first == '-' || first == '@') {
+        char text[ShownTextCapacity + 1] = "'";
+        std::memcpy(text + 1, graded->shown_utf8, sizeof graded->shown_utf8);
+        WriteCsvText(out, text);
+    } else {
+        WriteCsvText(out, graded->shown_utf8);
+    }
+    std::fputc(',', out);
+    WriteCsvText(out, refused ? ResultsCodeProblemText(graded->problem).utf8 : "");
     std::fputs("\r\n", out);
 }
 

@@ -17,6 +17,19 @@
 #include "practice/kinds.h"
 #include "practice/layout.h"
 
+// A text in the programs' character set, for the lines printed, and in
+// UTF-8, for the CSV, written once as ROW_TEXT("...").
+struct RowText {
+    const char* console;
+    const char* utf8;
+};
+#define ROW_TEXT(text) (RowText{text, u8##text})
+
+inline const char* TextIn(RowText text, bool utf8)
+{
+    return utf8 ? text.utf8 : text.console;
+}
+
 constexpr int32_t ResultsCheckLength = 5;  // 25 bits: a 0 and the 24-bit CRC
 constexpr int32_t MaxResultsCodeLength =
     ExerciseCodeLength + (5 + 6 * MaxIdLength + 6 + MaxQuestions * MaxAnswerNumbers * 40 + 4) / 5 +
@@ -186,7 +199,8 @@ inline CodeProblem ReadResultsCode(TextCursor text, RoundRecord* record)
     int32_t length = 0;
     const CodeProblem problem = ReadCodeDigits(text, digits, MaxResultsCodeLength, &length);
     if (problem != CodeProblem::kNone) {
-        return problem;
+        // ReadCodeDigits says kLength only when the digits overflow.
+        return problem == CodeProblem::kLength ? CodeProblem::kTooLong : problem;
     }
     if (length < ExerciseCodeLength + 1 + ResultsCheckLength) {
         return CodeProblem::kLength;
@@ -243,27 +257,35 @@ inline CodeProblem ReadResultsCode(TextCursor text, RoundRecord* record)
     return CodeProblem::kNone;
 }
 
-// Writes the line that says why a results code was refused (without a line
-// end: the grader puts it after the line's number).
-inline void SayResultsCodeProblem(CodeProblem problem)
+// Why a results code was refused, in the programs' character set and in
+// UTF-8 (for the CSV).
+inline RowText ResultsCodeProblemText(CodeProblem problem)
 {
     switch (problem) {
     case CodeProblem::kNone:
         break;
     case CodeProblem::kLength:
-        std::fputs("不是结果码：太短", stdout);
-        break;
+        return ROW_TEXT("不是结果码：太短");
+    case CodeProblem::kTooLong:
+        return ROW_TEXT("不是结果码：太长");
     case CodeProblem::kLookAlike:
     case CodeProblem::kCharacter:
-        std::fputs("不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）", stdout);
-        break;
+        return ROW_TEXT("不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）");
+    case CodeProblem::kExtraWords:
+        return ROW_TEXT("不是结果码：一行只能有一个结果码");
     case CodeProblem::kCheck:
-        std::fputs("结果码的校验不符：抄错了或被改动过", stdout);
-        break;
+        return ROW_TEXT("结果码的校验不符：抄错了或被改动过");
     case CodeProblem::kContent:
-        std::fputs("结果码的内容无效：不是本程序给出的", stdout);
-        break;
+        return ROW_TEXT("结果码的内容无效：不是本程序给出的");
     }
+    return RowText{"", ""};
+}
+
+// Writes why a results code was refused (without a line end: the grader puts
+// it after the line's number).
+inline void SayResultsCodeProblem(CodeProblem problem)
+{
+    std::fputs(ResultsCodeProblemText(problem).console, stdout);
 }
 
 #endif

@@ -61,6 +61,18 @@ std::string After(const std::string& text, const std::string& label)
     return text.substr(start, end - start);
 }
 
+// What follows `label` in the grading line `line`, up to the next "，" or
+// the line's end: Part(line, "总计 ") is "4/6".
+std::string Part(const std::string& line, const std::string& label)
+{
+    const std::size_t at = line.find(Console(label));
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = at + Console(label).size();
+    return line.substr(start, line.find(Console(u8"，"), start) - start);
+}
+
 // The results code a run printed last.
 std::string ResultsCode(const std::string& output)
 {
@@ -101,14 +113,23 @@ TEST_P(PracticeGolden, PrintsTheTranscriptByteForByte)
     EXPECT_EQ(run.output, Console(Golden(name, ".out")));
 }
 
+// The grade out of the round's questions, the answers out of them, and
+// 未做完 for a round ended early, whatever the round's own score counts.
 TEST_P(PracticeGolden, GradesItsResultsCodeAsTheRoundScoredIt)
 {
     const std::string transcript = Golden(GetParam(), ".out");
     const std::string code = After(transcript, u8"结果码：");
     const std::string score = After(transcript, "score=");
+    const std::string right = score.substr(0, score.find('/'));
+    const std::string answered = score.substr(score.find('/') + 1);
+    const std::string count = After(transcript, u8"第1题（共");
+    const std::string size = count.substr(0, count.find(u8"题"));
     ASSERT_FALSE(code.empty());
     const Outcome graded = RunPractice({"--grade"}, code + "\n");
-    EXPECT_EQ(After(graded.output, Console(u8"总计 ")), score);
+    const std::string line = LinesOf(graded.output)[0];
+    EXPECT_EQ(Part(line, u8"总计 "), right + "/" + size) << line;
+    EXPECT_EQ(Part(line, u8"已答 "), answered + "/" + size) << line;
+    EXPECT_EQ(line.find(Console(u8"未做完")) != std::string::npos, answered != size) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, PracticeGolden,
@@ -195,10 +216,13 @@ TEST(Dspractice, ARoundAnsweredWrongThenRightAndGradedBothWays)
     const Outcome graded = RunPractice(
         {"--grade"}, ResultsCode(wrong_run) + "\n" + ResultsCode(right_run.output) + "\n");
     const Words lines = LinesOf(graded.output);
-    ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(After(lines[0], Console(u8"总计 ")), "0/10");
-    EXPECT_EQ(After(lines[1], Console(u8"总计 ")), "10/10");
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_EQ(Part(lines[0], u8"总计 "), "0/10");
+    EXPECT_EQ(Part(lines[1], u8"总计 "), "10/10");
     EXPECT_NE(lines[1].find(Console(u8"学号 t-1，")), std::string::npos);
+    EXPECT_EQ(After(lines[1], Console(u8"已答 ")), Console(u8"10/10，重复（同第1行）"))
+        << "the same exercise and learner twice: both graded, the second marked";
+    EXPECT_EQ(lines[2], Console(u8"批改了 2 个结果码（重复 1 个）。"));
 
     // The same answers are another learner's round on a per-learner code.
     const Outcome other = RunPractice({"--code", code, "--id", "t-2"}, answers);
@@ -226,7 +250,8 @@ TEST(Dspractice, EarlyQAndTheEndOfInputEndWithTheSummaryAndResultsCode)
     EXPECT_NE(ended.output.find(Console(u8"答案：\n\n练习结束")), std::string::npos)
         << "the end of the input ends the prompt's line";
     const Outcome graded = RunPractice({"--grade"}, ResultsCode(quit.output) + "\n");
-    EXPECT_EQ(After(graded.output, Console(u8"总计 ")), "0/0");
+    EXPECT_EQ(After(LinesOf(graded.output)[0], Console(u8"总计 ")),
+              Console(u8"0/10，已答 0/10，未做完"));
     EXPECT_EQ(ResultsCode(quit.output), ResultsCode(ended.output));
 }
 
@@ -275,12 +300,18 @@ TEST(Dspractice, GradeReportsEveryLineByNumberAndRefusesDamagedAndForeignOnes)
     EXPECT_EQ(graded.errors, "");
     const std::string line =
         u8"练习码 95S7XEQ80BR1，学号 （无），队列·指针 0/0，队列·结果 0/0，队列·连续 0/0，"
-        u8"查找·次数 1/2，查找·位置 2/2，查找·对比 1/2，总计 4/6\n";
-    EXPECT_EQ(graded.output,
-              Console(u8"第1行：" + line + u8"第3行：结果码的校验不符：抄错了或被改动过\n" +
-                      u8"第4行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\n" +
-                      u8"第5行：" + line + u8"第6行：不是结果码：太短\n" +
-                      u8"第7行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\n"));
+        u8"查找·次数 1/2，查找·位置 2/2，查找·对比 1/2，总计 4/6，已答 6/6";
+    const std::string look_alike = "O" + good.substr(1);
+    EXPECT_EQ(
+        graded.output,
+        Console(u8"第1行：" + line + "\n" + u8"第3行：结果码的校验不符：抄错了或被改动过；原文：" +
+                damaged + "\n" +
+                u8"第4行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：hello "
+                u8"world\n" +
+                u8"第5行：" + line + u8"，重复（同第1行）\n" +
+                u8"第6行：不是结果码：太短；原文：95S7XEQ80BR1\n" +
+                u8"第7行：不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）；原文：" +
+                look_alike + "\n" + u8"批改了 2 个结果码（重复 1 个），4 行不是有效的结果码。\n"));
     EXPECT_EQ(RunPractice({"--grade"}, good + "\n").code, 0) << "all good: status 0";
 }
 
@@ -319,6 +350,9 @@ private:
     std::vector<std::string> files_;
 };
 
+// Files graded as one batch: each line named by its file, a repeat found
+// across files, and the CSV with the 文件 columns, a row for the refused
+// line with what it held and why.
 TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
 {
     TemporaryFolder folder;
@@ -326,28 +360,54 @@ TEST(Dspractice, GradesFilesAndWritesCsvInUtf8WithAByteOrderMark)
     const std::string b = After(Golden("all-kinds", ".out"), u8"结果码：");
     const std::string first = folder.File("a.txt", a + "\r\n");
     const std::string second = folder.File("b.txt", "junk\n" + b + "\n");
+    const std::string third = folder.File("c.txt", "\n" + a + "\n");
     const std::string csv = folder.File("out.csv");
-    const Outcome graded = RunPractice({"--grade", first, second, "--csv", csv}, "", 1);
+    const Outcome graded = RunPractice({"--grade", first, second, third, "--csv", csv}, "", 1);
     const Words lines = LinesOf(graded.output);
-    ASSERT_EQ(lines.size(), 3U);
-    EXPECT_EQ(
-        lines[0].rfind(first + Console(u8" 第1行：练习码 95S7XEQ80BR1"), 0) != std::string::npos,
-        true);
-    EXPECT_EQ(lines[1].rfind(second + Console(u8" 第1行：不是结果码"), 0), 0U);
+    ASSERT_EQ(lines.size(), 6U) << graded.output;
+    EXPECT_EQ(lines[0].rfind(first + Console(u8" 第1行：练习码 95S7XEQ80BR1"), 0), 0U);
+    EXPECT_EQ(lines[1], second + Console(u8" 第1行：不是结果码：结果码只由数字和字母组成"
+                                         u8"（没有 I、L、O、U）；原文：junk"));
     EXPECT_EQ(lines[2].rfind(second + Console(u8" 第2行：练习码 E0KAYHKK0KZ1，学号 s001"), 0), 0U);
+    EXPECT_EQ(lines[3].rfind(third + Console(u8" 第2行：练习码 95S7XEQ80BR1"), 0), 0U);
+    EXPECT_EQ(After(lines[3], Console(u8"已答 ")),
+              Console(u8"6/6，重复（同 ") + first + Console(u8" 第1行）"));
+    EXPECT_EQ(lines[4], Console(u8"批改了 3 个结果码（重复 1 个），1 行不是有效的结果码。"));
+    EXPECT_EQ(lines[5], Console(u8"注意：这批结果码来自 2 个不同的练习：练习码 95S7XEQ80BR1 2 个，"
+                                u8"练习码 E0KAYHKK0KZ1 1 个。"));
     const std::string header =
-        u8"\xEF\xBB\xBF文件,行,练习码,学号,队列·指针 答对,队列·指针 题数,队列·结果 答对,"
+        u8"\xEF\xBB\xBF文件,行,状态,练习码,学号,队列·指针 答对,队列·指针 题数,队列·结果 答对,"
         u8"队列·结果 题数,队列·连续 答对,队列·连续 题数,查找·次数 答对,查找·次数 题数,"
-        u8"查找·位置 答对,查找·位置 题数,查找·对比 答对,查找·对比 题数,总计 答对,总计 题数\r\n";
-    const std::string all_kinds_score = After(Golden("all-kinds", ".out"), "score=");
-    const std::string expected_csv =
-        header + "\"" + first + "\",1,\"95S7XEQ80BR1\",\"\",0,0,0,0,0,0,1,2,2,2,1,2,4,6\r\n";
-    const std::string written = ReadFile(csv);
-    EXPECT_EQ(written.substr(0, expected_csv.size()), expected_csv) << "in UTF-8 in either flavour";
-    const std::string last = LinesOf(written).back();
-    EXPECT_EQ(last.rfind("\"" + second + "\",2,\"E0KAYHKK0KZ1\",\"s001\",", 0), 0U);
-    const std::string total = "," + all_kinds_score.substr(0, all_kinds_score.find('/')) + ",10";
-    EXPECT_EQ(last.substr(last.size() - total.size()), total) << last;
+        u8"查找·位置 答对,查找·位置 题数,查找·对比 答对,查找·对比 题数,总计 答对,已答,题数,"
+        u8"重复 文件,重复 行,原文,原因\r\n";
+    const std::string search_numbers = "0,0,0,0,0,0,1,2,2,2,1,2,4,6,6";
+    const std::string expected =
+        header + "\"" + first + u8"\",1,\"做完\",\"95S7XEQ80BR1\",\"\"," + search_numbers +
+        ",\"\",,\"\",\"\"\r\n" + "\"" + second + u8"\",1,\"无效\",\"\",\"\"" +
+        std::string(15 + 1, ',') +
+        u8"\"\",,\"junk\",\"不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）\"\r\n" + "\"" +
+        second +
+        u8"\",2,\"做完\",\"E0KAYHKK0KZ1\",\"s001\",1,2,1,2,1,2,1,1,1,2,1,1,6,10,10,"
+        "\"\",,\"\",\"\"\r\n" +
+        "\"" + third + u8"\",2,\"做完\",\"95S7XEQ80BR1\",\"\"," + search_numbers + ",\"" + first +
+        "\",1,\"\",\"\"\r\n";
+    EXPECT_EQ(ReadFile(csv), expected) << "in UTF-8 in either flavour";
+}
+
+// The golden batch: a round done and one ended early, labelled lines, a
+// repeat of a round done and of one ended early, two exercises mixed, blank
+// lines skipped, and refused lines (two codes on a line, a damaged code, a
+// line that would be a spreadsheet formula) shown with what they held, in
+// the lines and in the CSV, which has no 文件 columns for standard input.
+TEST(Dspractice, GradesTheGoldenBatchAndWritesItsCsvByteForByte)
+{
+    TemporaryFolder folder;
+    const std::string csv = folder.File("batch.csv");
+    Words arguments = LinesOf(Golden("grade-batch", ".args"));
+    arguments.insert(arguments.end(), {"--csv", csv});
+    const Outcome run = RunPractice(arguments, ToConsole(Golden("grade-batch", ".in")), 1);
+    EXPECT_EQ(run.output, Console(Golden("grade-batch", ".out")));
+    EXPECT_EQ(ReadFile(csv), Golden("grade-batch", ".csv"));
 }
 
 // --- options and failures ------------------------------------------------------

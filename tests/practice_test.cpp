@@ -1099,18 +1099,249 @@ TEST(PracticeGrading, RunsTheRoundAgainAndChecksEachAnswer)
     const std::string text = ResultsText(*record);
     auto read = std::make_unique<RoundRecord>();
     ASSERT_EQ(ReadResults(text, read.get()), CodeProblem::kNone);
-    const Grade grade = GradeRound(read.get());
-    EXPECT_EQ(grade.asked, 12);
+    const GradeRow grade = GradeRound(read.get());
+    EXPECT_EQ(grade.answered, 12);
+    EXPECT_EQ(grade.count, 12);
     EXPECT_EQ(grade.right, expected_right);
     int32_t asked = 0;
     for (int32_t kind = 0; kind < KindCount; ++kind) {
-        EXPECT_LE(grade.right_by_kind[kind], grade.asked_by_kind[kind]);
-        asked += grade.asked_by_kind[kind];
+        EXPECT_LE(grade.right_by_kind[kind], grade.count_by_kind[kind]);
+        asked += grade.count_by_kind[kind];
     }
     EXPECT_EQ(asked, 12);
     // Another learner's id turns the same answers into another round's.
     read->id = Id("s008");
     EXPECT_LT(GradeRound(read.get()).right, expected_right);
+}
+
+// A round ended early is graded out of all its questions: each question
+// not answered counts as wrong, in all and for its kind.
+TEST(PracticeGrading, AQuestionNotAnsweredCountsAsWrong)
+{
+    auto record = std::make_unique<RoundRecord>();
+    record->code = Code(77, AllKinds, 12, 0);
+    auto question = std::make_unique<Question>();
+    int32_t of_kind[KindCount] = {};
+    for (int32_t q = 0; q < 12; ++q) {
+        MakeQuestion(&record->code, &record->id, q, question.get());
+        record->answers[q] = RightAnswer(question.get());
+        ++of_kind[static_cast<int32_t>(KindOf(question.get()))];
+    }
+    for (const int32_t answered : {0, 1, 5, 11, 12}) {
+        record->answered = answered;
+        const GradeRow grade = GradeRound(record.get());
+        EXPECT_EQ(grade.right, answered) << "every answer given is right";
+        EXPECT_EQ(grade.answered, answered);
+        EXPECT_EQ(grade.count, 12) << "the round's size, whatever was answered";
+        int32_t right = 0;
+        for (int32_t kind = 0; kind < KindCount; ++kind) {
+            EXPECT_EQ(grade.count_by_kind[kind], of_kind[kind]) << answered << " " << kind;
+            right += grade.right_by_kind[kind];
+        }
+        EXPECT_EQ(right, answered);
+    }
+}
+
+// Reads `text` as a line given to the grader.
+GradedLine ReadGraded(const std::string& text, RoundRecord* record, CodeProblem* problem)
+{
+    return ReadGradedLine(LineOf(text).get(), record, problem);
+}
+
+// A line copied as the round's summary prints it is graded as its code:
+// the label in UTF-8 or GBK, a full-width or an ASCII colon, blanks around,
+// and a byte-order mark at the front of a file's first line.
+TEST(PracticeGrading, ReadsALineAsTheSummaryPrintsIt)
+{
+    const RoundRecord record = RandomRecord(5);
+    const std::string code = ResultsText(record);
+    const std::string utf8_label = u8"结果码";
+    const std::string gbk_label = "\xBD\xE1\xB9\xFB\xC2\xEB";
+    const std::string blank = IdeographicSpace;
+    const std::string graded[] = {
+        code,
+        "  " + code + "\t",
+        utf8_label + u8"：" + code,
+        utf8_label + ":" + code,
+        utf8_label + " : " + code + " ",
+        "  " + utf8_label + u8"：  " + code,
+        utf8_label + blank + u8"：" + blank + code,
+        utf8_label + code,
+        gbk_label + "\xA3\xBA" + code,
+        gbk_label + ":" + code,
+        "\xEF\xBB\xBF" + code,
+        "\xEF\xBB\xBF" + utf8_label + u8"：" + code,
+    };
+    for (const std::string& text : graded) {
+        auto read = std::make_unique<RoundRecord>();
+        CodeProblem problem = CodeProblem::kNone;
+        ASSERT_EQ(ReadGraded(text, read.get(), &problem), GradedLine::kGraded) << text;
+        EXPECT_EQ(ResultsText(*read), code) << text;
+    }
+    const struct {
+        std::string text;
+        GradedLine outcome;
+        CodeProblem problem;
+    } others[] = {
+        {"", GradedLine::kBlank, CodeProblem::kLength},
+        {" \t" + blank, GradedLine::kBlank, CodeProblem::kLength},
+        {"\xEF\xBB\xBF", GradedLine::kBlank, CodeProblem::kLength},
+        {utf8_label + u8"：", GradedLine::kRefused, CodeProblem::kLength},
+        {gbk_label, GradedLine::kRefused, CodeProblem::kLength},
+        {utf8_label + u8"：" + code + " " + code, GradedLine::kRefused, CodeProblem::kExtraWords},
+        {"s001 " + code, GradedLine::kRefused, CodeProblem::kExtraWords},
+        {"hello world", GradedLine::kRefused, CodeProblem::kCharacter},
+        {u8"：" + code, GradedLine::kRefused, CodeProblem::kCharacter},
+        {code.substr(0, 12), GradedLine::kRefused, CodeProblem::kLength},
+        {code + std::string(MaxResultsCodeLength, '0'), GradedLine::kRefused,
+         CodeProblem::kTooLong},
+        {std::string(LineCapacity + 1, '0'), GradedLine::kRefused, CodeProblem::kTooLong},
+    };
+    for (const auto& other : others) {
+        auto read = std::make_unique<RoundRecord>();
+        read->answered = -7;
+        CodeProblem problem = CodeProblem::kLength;
+        EXPECT_EQ(ReadGraded(other.text, read.get(), &problem), other.outcome) << other.text;
+        if (other.outcome == GradedLine::kRefused) {
+            EXPECT_EQ(problem, other.problem) << other.text;
+        }
+        EXPECT_EQ(read->answered, -7) << "left untouched: " << other.text;
+    }
+}
+
+std::string Shown(const std::string& text, bool utf8)
+{
+    char shown[ShownTextCapacity];
+    ShowLineText(TextCursor{text.data(), text.data() + text.size()}, utf8, shown);
+    return shown;
+}
+
+// What a refused line held is shown as text that cannot act on a terminal,
+// a page or a spreadsheet, cut to a readable length.
+TEST(PracticeGrading, ShowsARefusedLineAsSafeText)
+{
+    const std::string sixty(MaxShownCharacters, 'a');
+    std::string hanzi;
+    for (int32_t i = 0; i < MaxShownCharacters; ++i) {
+        hanzi += u8"码";
+    }
+    const struct {
+        std::string text;
+        bool utf8;
+        std::string shown;
+    } cases[] = {
+        {"hello world", true, "hello world"},
+        {"  a\tb \t", true, "a b"},
+        {"\x1B[31mred\x1B[0m", true, "?[31mred?[0m"},
+        {"a\x07"
+         "b\x7F\rc",
+         true, "a?b??c"},
+        {u8"学号 世界", true, u8"学号 世界"},
+        {"\xC2\x9B"
+         "2J",
+         true, "?2J"},
+        {"x\xE2\x80\xAEy\xE2\x81\xA6z", true, "x?y?z"},
+        {"\xEF\xBB\xBF"
+         "ab"
+         "\xEF\xBB\xBF",
+         true, "ab?"},
+        {"\xFF\xC0\xAF\xED\xA0\x80", true, "??????"},
+        {"a\xE4\xB8", true, "a??"},
+        {"\xD6\xD0\xCE\xC4", false, "\xD6\xD0\xCE\xC4"},
+        {"\x80\xFF a \xD6", false, "?? a ?"},
+        {"\x1B\xD6\x1B", false, "???"},
+        {sixty, true, sixty},
+        {sixty + "b", true, sixty + u8"…"},
+        {sixty + "b", false, sixty + "\xA1\xAD"},
+        {hanzi + hanzi, true, hanzi + u8"…"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shown(c.text, c.utf8), c.shown) << c.text;
+    }
+}
+
+// Writes the results code of `record` as a line, grades it as line
+// `number` of standard input in `batch`, and returns its row.
+GradeRow GradeInBatch(GradeBatch* batch, const RoundRecord& record, int32_t number)
+{
+    auto graded = std::make_unique<GradingLine>();
+    StdoutCapture capture;
+    capture.Run(
+        [&] { GradeLine(batch, -1, number, LineOf(ResultsText(record)).get(), graded.get()); });
+    return graded->row;
+}
+
+// A repeat is the same exercise and the same learner, whatever the answers:
+// every row is kept, and each repeat names the line that held them first.
+TEST(PracticeGrading, MarksRepeatsOfTheSameExerciseAndLearner)
+{
+    auto batch = std::make_unique<GradeBatch>();
+    StartGradeBatch(batch.get(), nullptr);
+    RoundRecord round{};
+    round.code = Code(9, AllKinds, 10, 1);
+    const auto with = [&](const ExerciseCode& code, const char* id, int32_t answered) {
+        RoundRecord record = round;
+        record.code = code;
+        record.id = Id(id);
+        record.answered = answered;
+        return record;
+    };
+    const ExerciseCode other = Code(10, AllKinds, 10, 1);
+    const struct {
+        RoundRecord record;
+        int32_t repeat_of;
+    } lines[] = {
+        {with(round.code, "s001", 10), 0},
+        {with(round.code, "s002", 10), 0},
+        {with(round.code, "s001", 3), 1},
+        {with(other, "s001", 10), 0},
+        {with(round.code, "", 0), 0},
+        {with(round.code, "", 2), 5},
+        {with(round.code, "abcdefghijk1", 1), 0},
+        {with(round.code, "abcdefghijk2", 1), 0},
+        {with(round.code, "abcdefghijk1", 1), 7},
+        {with(round.code, "s002", 0), 2},
+        {with(other, "s001", 0), 4},
+    };
+    int32_t number = 0;
+    for (const auto& line : lines) {
+        const GradeRow row = GradeInBatch(batch.get(), line.record, ++number);
+        EXPECT_EQ(row.line, number);
+        EXPECT_EQ(row.repeat_of, line.repeat_of) << "line " << number;
+    }
+    EXPECT_EQ(batch->graded, number);
+    EXPECT_EQ(batch->repeats, 5);
+    EXPECT_EQ(batch->exercise_count, 2);
+}
+
+// Past the rounds a batch remembers, a new round is not marked and the
+// summary says that the rest went unchecked; past the exercises it lists,
+// it says there were more.
+TEST(PracticeGrading, SaysWhatItCouldNotCheck)
+{
+    auto batch = std::make_unique<GradeBatch>();
+    StartGradeBatch(batch.get(), nullptr);
+    RoundRecord record{};
+    for (int32_t i = 0; i < MaxRememberedRounds; ++i) {
+        record.code = Code(1000 + static_cast<uint64_t>(i % (MaxListedExercises + 1)));
+        record.id = Id("s" + std::to_string(i));
+        ASSERT_EQ(RememberRound(batch.get(), &record, -1, i + 1), nullptr) << i;
+        TallyExercise(batch.get(), &record.code);
+    }
+    EXPECT_FALSE(batch->too_many_to_remember);
+    record.id = Id("late");
+    EXPECT_EQ(RememberRound(batch.get(), &record, -1, 1), nullptr);
+    EXPECT_TRUE(batch->too_many_to_remember);
+    record.code = Code(1000);
+    record.id = Id("s0");
+    const RememberedRound* first = RememberRound(batch.get(), &record, -1, 2);
+    ASSERT_NE(first, nullptr) << "the rounds remembered are still found";
+    EXPECT_EQ(first->line, 1);
+    StdoutCapture capture;
+    const std::string summary = capture.Run([&] { PrintGradeSummary(batch.get()); });
+    EXPECT_NE(summary.find("32 个以上不同的练习"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("等等。\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("超过 6144 个"), std::string::npos) << summary;
 }
 
 // --- predictions -------------------------------------------------------------

@@ -46,10 +46,12 @@ struct PracticeSession {
     QueueStep step;        // the same, as a step that ran nothing
 };
 
-// The grader on the page: the line being read and the last line graded,
-// with its exercise code as text.
+// The grader on the page: the line being read, the batch of the lines
+// pasted, as --grade reads them from standard input, and the last line
+// graded, with its exercise code as text.
 struct GradeSession {
     Line line;
+    GradeBatch batch;
     GradingLine graded;
     char code[ExerciseCodeLength + 1];
 };
@@ -260,49 +262,94 @@ WEB_EXPORT int32_t WebGradeSize()
     return sizeof(GradeSession);
 }
 
-// Grades the line of `length` bytes at `text` as line `number` of what
-// --grade reads from standard input, and prints what it prints for it.
-// Returns the record of the line.
+// Starts a new batch: the lines graded after it are lines 1, 2, ... of what
+// --grade reads from standard input.
+WEB_EXPORT void WebGradeStart(GradeSession* g)
+{
+    StartGradeBatch(&g->batch, nullptr);
+    g->graded = GradingLine{};
+}
+
+// Grades the line of `length` bytes at `text` as line `number` of the
+// batch, and prints what --grade prints for it. Returns the record of the
+// line.
 WEB_EXPORT const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length,
                                         int32_t number)
 {
     TakeText(text, length, &g->line);
-    GradeLine(nullptr, number, &g->line, &g->graded);
+    GradeLine(&g->batch, -1, number, &g->line, &g->graded);
     WriteExerciseCode(&g->graded.record.code, g->code);
     std::fflush(stdout);
     return &g->graded.row;
 }
 
-// The exercise code and the id of the last line graded, as text.
+// Prints the grading table's headings, one a line.
+WEB_EXPORT void WebGradeShowHeadings()
+{
+    PrintGradeHeadings();
+    std::fflush(stdout);
+}
+
+// The exercise code of the last line graded, as text.
 WEB_EXPORT const char* WebGradeCode(const GradeSession* g)
 {
     return g->code;
 }
 
-WEB_EXPORT const char* WebGradeId(const GradeSession* g)
+// Print the parts of the last line's row as its line printed them: where it
+// came from ("第N行"), the learner's id, the note of a graded round, and
+// for a refused line what it held and why it was refused.
+WEB_EXPORT void WebGradeShowPlace(const GradeSession* g)
 {
-    return g->graded.record.id.text;
+    WriteLinePlace(stdout, &g->batch, -1, g->graded.row.line, false);
+    std::fflush(stdout);
 }
 
-// Prints why the last line was refused.
+WEB_EXPORT void WebGradeShowId(const GradeSession* g)
+{
+    WriteIdText(stdout, &g->graded.record.id);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebGradeShowNote(const GradeSession* g)
+{
+    if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
+        WriteRowNote(stdout, &g->batch, &g->graded, false);
+    }
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebGradeShowText(const GradeSession* g)
+{
+    std::fputs(g->graded.shown, stdout);
+    std::fflush(stdout);
+}
+
 WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
     SayResultsCodeProblem(g->graded.problem);
     std::fflush(stdout);
 }
 
-// Print the CSV that --csv writes for standard input: its byte-order mark
-// and header, and the row of the last line graded.
-WEB_EXPORT void WebGradeCsvHeader()
+// Prints the batch's summary as --grade prints it after its lines.
+WEB_EXPORT void WebGradeShowSummary(const GradeSession* g)
 {
-    WriteCsvHeader(stdout);
+    PrintGradeSummary(&g->batch);
+    std::fflush(stdout);
+}
+
+// Print the CSV that --csv writes for standard input: its byte-order mark
+// and header, and the row of the last line graded (none for a blank line).
+WEB_EXPORT void WebGradeCsvHeader(const GradeSession* g)
+{
+    WriteCsvHeader(stdout, &g->batch);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebGradeCsvRow(const GradeSession* g)
 {
-    if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
-        WriteCsvRow(stdout, nullptr, g->graded.row.line, &g->graded.record, &g->graded.grade);
+    if (g->graded.row.outcome != static_cast<int32_t>(GradedLine::kBlank)) {
+        WriteCsvRow(stdout, &g->batch, &g->graded);
     }
     std::fflush(stdout);
 }

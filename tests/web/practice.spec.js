@@ -139,46 +139,81 @@ test('a crafted link shows what it carries as text and runs nothing else', async
 });
 
 // The results codes of the golden rounds, a damaged one, and lines that are
-// none.
+// none, one of them markup.
 function gradingInput() {
   const codes = rounds.map((name) => /结果码：(\S+)\n$/.exec(read(`${name}.out`))[1]);
   const damaged = codes[0].slice(0, 20) + (codes[0][20] === 'A' ? 'B' : 'A') + codes[0].slice(21);
-  return [codes[0], '', damaged, 'hello world', `  ${codes[1]}  `, codes[0].slice(0, 12), codes[2], ''].join('\n');
+  return [codes[0], '', damaged, 'hello world', `  ${codes[1]}  `, codes[0].slice(0, 12), codes[2],
+    '<img src=x onerror="document.title=1">', ''].join('\n');
 }
 
-test('批改 shows --grade\'s lines as a table and saves --csv\'s file', async ({ dsdemos }) => {
-  const { page, seen } = dsdemos;
-  const input = gradingInput();
-  const folder = mkdtempSync(join(tmpdir(), 'dspractice-page-'));
-  const csvPath = join(folder, 'out.csv');
-  const console = dspractice(['--grade', '--csv', csvPath], input);
-  expect(console.status).toBe(1);
-  const expected = linesOf(console.stdout).map((line) => {
-    const graded = /^(第\d+行)：练习码 (\S+)，学号 (\S+)，(.*)，总计 (\d+\/\d+)$/.exec(line);
-    if (graded === null) return line.split('：').length > 1 ? [line.slice(0, line.indexOf('：')), line.slice(line.indexOf('：') + 1)] : [line];
+// What the page should show for `stdout`, --grade's output: the table's rows
+// (each a list of its cells' texts) and the summary's lines.
+function gradeLines(stdout) {
+  const lines = linesOf(stdout);
+  const rows = lines.filter((line) => /^第\d+行：/.test(line)).map((line) => {
+    const graded = /^(第\d+行)：练习码 (\S+)，学号 (\S+)，(.*)，总计 (\d+\/\d+)，已答 (\d+\/\d+)(?:，(.*))?$/.exec(line);
+    if (graded === null) {
+      const [, place, reason, text] = /^(第\d+行)：(.*?)；原文：(.*)$/.exec(line);
+      return [place, text, reason];
+    }
     const kinds = graded[4].split('，').map((part) => part.split(' ')[1]);
-    return [graded[1], graded[2], graded[3], ...kinds, graded[5]];
+    return [graded[1], graded[2], graded[3], ...kinds, graded[5], graded[6], graded[7] ?? ''];
   });
+  return { rows, summary: lines.filter((line) => !/^第\d+行：/.test(line)) };
+}
+
+// Grades `input` in 批改 and returns the table's headings and rows, as texts.
+async function gradeOnPage(page, input) {
   await page.getByRole('tab', { name: '批改', exact: true }).click();
   await page.getByRole('textbox', { name: '要批改的结果码' }).fill(input);
   await page.getByRole('button', { name: '批改', exact: true }).click();
   const table = page.getByRole('table');
-  const headings = await table.locator('thead th').allTextContents();
-  expect(headings).toEqual(['行', '练习码', '学号', '队列·指针', '队列·结果', '队列·连续', '查找·次数', '查找·位置', '查找·对比', '总计']);
-  const rows = await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
-  expect(rows).toEqual(expected);
+  return {
+    headings: await table.locator('thead th').allTextContents(),
+    rows: await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent))),
+  };
+}
 
-  const [download] = await Promise.all([
-    page.waitForEvent('download'),
-    page.getByRole('button', { name: '下载 CSV' }).click(),
-  ]);
-  expect(download.suggestedFilename()).toBe('成绩.csv');
-  const saved = readFileSync(await download.path());
-  expect(saved.equals(readFileSync(csvPath)), 'the same bytes as dspractice --csv').toBe(true);
-  expect([...saved.subarray(0, 3)]).toEqual([0xEF, 0xBB, 0xBF]);
-  rmSync(folder, { recursive: true });
-  // The download is a blob: URL the page made itself, not a request.
-  seen.requests = seen.requests.filter((url) => !url.startsWith('blob:'));
+const gradingBatches = {
+  'the golden batch': () => read('grade-batch.in'),
+  'rounds, damaged lines and markup': gradingInput,
+};
+for (const [what, input] of Object.entries(gradingBatches)) {
+  test(`批改 shows --grade's rows and summary and saves --csv's bytes: ${what}`, async ({ dsdemos }) => {
+    const { page, seen } = dsdemos;
+    const folder = mkdtempSync(join(tmpdir(), 'dspractice-page-'));
+    const csvPath = join(folder, 'out.csv');
+    const console = dspractice(['--grade', '--csv', csvPath], input());
+    expect(console.status).toBe(1);
+    const expected = gradeLines(console.stdout);
+    const shown = await gradeOnPage(page, input());
+    expect(shown.headings).toEqual(['行', '练习码', '学号', '队列·指针', '队列·结果', '队列·连续', '查找·次数', '查找·位置', '查找·对比', '总计', '已答', '备注']);
+    expect(shown.rows).toEqual(expected.rows);
+    await expect(page.locator('#grading-notice')).toHaveText(expected.summary.join('\n'), { useInnerText: true });
+    expect(await page.locator('#panel-grading img, #panel-grading b').count(), 'a line is shown as text').toBe(0);
+
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.getByRole('button', { name: '下载 CSV' }).click(),
+    ]);
+    expect(download.suggestedFilename()).toBe('成绩.csv');
+    const saved = readFileSync(await download.path());
+    expect(saved.equals(readFileSync(csvPath)), 'the same bytes as dspractice --csv').toBe(true);
+    expect([...saved.subarray(0, 3)]).toEqual([0xEF, 0xBB, 0xBF]);
+    rmSync(folder, { recursive: true });
+    // The download is a blob: URL the page made itself, not a request.
+    seen.requests = seen.requests.filter((url) => !url.startsWith('blob:'));
+  });
+}
+
+test('批改 grades each batch afresh: a batch graded again has no repeats of the last', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const code = /结果码：(\S+)\n$/.exec(read('search.out'))[1];
+  await gradeOnPage(page, code);
+  const again = await gradeOnPage(page, `${code}\n${code}`);
+  expect(again.rows.map((row) => row.at(-1))).toEqual(['', '重复（同第1行）']);
+  await expect(page.locator('#grading-notice')).toHaveText('批改了 2 个结果码（重复 1 个）。');
 });
 
 test('an answer is checked and shown within one frame', async ({ dsdemos }) => {
@@ -247,6 +282,21 @@ for (const colorScheme of ['light', 'dark']) {
 
 test.describe('360 px wide', () => {
   test.use({ viewport: { width: 360, height: 740 } });
+
+  test('批改 keeps each row\'s place and 练习码 in view as the table scrolls sideways', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    await gradeOnPage(page, read('grade-batch.in'));
+    const region = page.getByRole('region', { name: '批改结果' });
+    await region.evaluate((element) => { element.scrollLeft = element.scrollWidth; });
+    const box = await region.boundingBox();
+    const graded = page.locator('#grading-body tr:not(.refused)');
+    expect(await graded.count()).toBeGreaterThan(0);
+    for (const cell of [graded.first().locator('th'), graded.first().locator('td').first(), graded.last().locator('td').last()]) {
+      const at = await cell.boundingBox();
+      expect(at.x, await cell.textContent()).toBeGreaterThanOrEqual(box.x - 1);
+      expect(at.x + at.width, await cell.textContent()).toBeLessThanOrEqual(box.x + box.width + 1);
+    }
+  });
 
   test('练习 and 批改 do not scroll sideways', async ({ dsdemos }) => {
     const { page } = dsdemos;

@@ -1,16 +1,16 @@
 // Grading (批改): results codes pasted one a line, each graded by the C++
 // as `dspractice --grade` grades a line of its standard input, shown as a
-// table of the same columns as its lines, and the same CSV as its --csv,
-// saved as a download made in the page.
+// table of the parts of its lines, with its summary above the table, and the
+// same CSV as its --csv, saved as a download made in the page. Every word
+// and heading is the C++'s; the numbers are its GradeRow records', the
+// kinds' among them as arrays.
 
 // Wires the grading view.
 //   elements  { form, input, notice, table, head, body, download }
 //   grader    the bridge's grader; names, its enumerations
-//   kindHeading(kind)  the heading of kind 0 to 5, as the C++ names it
 //   texts     the page's texts
-export function createGradingView({ elements, grader, names, kindHeading, texts }) {
+export function createGradingView({ elements, grader, names, texts }) {
   const { GradedLine } = names;
-  const kinds = [0, 1, 2, 3, 4, 5];
   let csv = null;  // the CSV's parts, as bytes, once something was graded
 
   const cell = (tag, text, attributes = {}) => {
@@ -19,42 +19,55 @@ export function createGradingView({ elements, grader, names, kindHeading, texts 
     for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
     return element;
   };
+  const fraction = (right, count) => `${right}/${count}`;
 
-  const headings = [texts.gradeLine, texts.gradeCode, texts.gradeId, ...kinds.map(kindHeading), texts.gradeTotal];
+  const headings = grader.headings();
   const head = document.createElement('tr');
   for (const heading of headings) head.append(cell('th', heading, { scope: 'col' }));
   elements.head.replaceChildren(head);
 
+  // The row of the line just graded: its place, then the parts of its
+  // --grade line, or for a refused line what it held and why.
+  const rowOf = (row) => {
+    const tr = document.createElement('tr');
+    tr.append(cell('th', grader.place(), { scope: 'row' }));
+    if (row.outcome === GradedLine.kRefused) {
+      tr.className = 'refused';
+      tr.append(
+        cell('td', grader.text(), { colspan: String(headings.length - 2), class: 'line-text' }),
+        cell('td', grader.problem()),
+      );
+      return tr;
+    }
+    tr.className = [row.answered < row.count ? 'unfinished' : '', row.repeat_of > 0 ? 'repeat' : ''].join(' ').trim();
+    tr.append(cell('td', grader.code(), { class: 'exercise-code' }), cell('td', grader.id()));
+    row.right_by_kind.forEach((right, kind) => tr.append(cell('td', fraction(right, row.count_by_kind[kind]))));
+    tr.append(
+      cell('td', fraction(row.right, row.count)),
+      cell('td', fraction(row.answered, row.count)),
+      cell('td', grader.note()),
+    );
+    return tr;
+  };
+
   const grade = (text) => {
-    const lines = text.split('\n');
+    grader.start();
     const rows = document.createDocumentFragment();
     const parts = [grader.csvHeader()];
-    let graded = 0;
-    let refused = 0;
-    lines.forEach((line, i) => {
+    let shown = 0;
+    text.split('\n').forEach((line, i) => {
       const row = grader.line(line, i + 1);
       if (row.outcome === GradedLine.kBlank) return;
-      const tr = document.createElement('tr');
-      tr.append(cell('th', texts.gradeLineNumber(row.line), { scope: 'row' }));
-      if (row.outcome === GradedLine.kRefused) {
-        refused += 1;
-        tr.className = 'refused';
-        tr.append(cell('td', grader.problem(), { colspan: String(headings.length - 1) }));
-      } else {
-        graded += 1;
-        parts.push(grader.csvRow());
-        const id = grader.id();
-        tr.append(cell('td', grader.code()), cell('td', id === '' ? texts.gradeNoId : id));
-        for (const kind of kinds) tr.append(cell('td', `${row[`right_${kind}`]}/${row[`asked_${kind}`]}`));
-        tr.append(cell('td', `${row.right}/${row.asked}`));
-      }
-      rows.append(tr);
+      shown += 1;
+      parts.push(grader.csvRow());
+      rows.append(rowOf(row));
     });
+    const summary = grader.summary();
     elements.body.replaceChildren(rows);
-    elements.table.hidden = graded + refused === 0;
+    elements.table.hidden = shown === 0;
     csv = parts;
     elements.download.disabled = false;
-    elements.notice.textContent = texts.gradeSummary(graded, refused);
+    elements.notice.textContent = summary.join('\n');
   };
 
   elements.form.addEventListener('submit', (event) => {

@@ -272,7 +272,6 @@ async function startPage() {
     },
     grader: practice.grader,
     names: practice.names,
-    kindHeading: practice.kindHeading,
     texts: TEXTS,
   });
   createTabs(document.querySelector('[role="tablist"]'));

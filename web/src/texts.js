@@ -88,13 +88,6 @@ export const TEXTS = Object.freeze({
   roundOver: '练习结束。',
   copied: '结果码已复制。',
   copySelected: '无法直接复制：结果码已选中，请按 Ctrl+C 复制。',
-  gradeLine: '行',
-  gradeLineNumber: (line) => `第${line}行`,
-  gradeCode: '练习码',
-  gradeId: '学号',
-  gradeNoId: '（无）',
-  gradeTotal: '总计',
-  gradeSummary: (graded, refused) => `批改了 ${graded} 个结果码${refused > 0 ? `，${refused} 行不是有效的结果码` : ''}。`,
   csvFileName: '成绩.csv',
 
   // The demos.

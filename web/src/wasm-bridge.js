@@ -193,7 +193,6 @@ export function createBridge(createModule, wasmBase64) {
         GradedLine: schema.enumeration('GradedLine'),
         PracticeStart: schema.enumeration('PracticeStart'),
       },
-      kindHeading: (kind) => string(module._WebKindHeading(kind)),
       // The kinds' headings, in the order of their values.
       kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind))),
       round: {
@@ -244,19 +243,29 @@ export function createBridge(createModule, wasmBase64) {
         resultsCode: () => string(module._WebPracticeResultsCode(round)),
       },
       grader: {
+        // Starts a new batch: the next line graded is its line 1.
+        start: () => module._WebGradeStart(grader),
         // Grades a line as line `number` of --grade's input; returns the
-        // GradeRow record.
+        // GradeRow record, its arrays by kind among its fields.
         line(text, number) {
           const at = withLine(text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
           takeOutput();
           return readRow(at);
         },
+        // The table's headings, as the C++ names them.
+        headings: () => printed(module._WebGradeShowHeadings).replace(/\n$/, '').split('\n'),
         code: () => string(module._WebGradeCode(grader)),
-        id: () => string(module._WebGradeId(grader)),
+        // The last line's parts as --grade's line prints them.
+        place: () => printed(module._WebGradeShowPlace, grader),
+        id: () => printed(module._WebGradeShowId, grader),
+        note: () => printed(module._WebGradeShowNote, grader),
+        text: () => printed(module._WebGradeShowText, grader),
         problem: () => printed(module._WebGradeShowProblem, grader),
+        // The batch's summary, as lines.
+        summary: () => printed(module._WebGradeShowSummary, grader).replace(/\n$/, '').split('\n'),
         // The bytes of the CSV's header, and of the last line's row.
         csvHeader() {
-          module._WebGradeCsvHeader();
+          module._WebGradeCsvHeader(grader);
           return takeBytes();
         },
         csvRow() {
