@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "common/console_io.h"
@@ -15,6 +16,7 @@
 #include "common/line_input.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
+#include "deque/queue_contents.h"
 #include "deque/queue_texts.h"
 
 // What dequelab shows at its start and for `help`. Each command's words
@@ -94,19 +96,6 @@ inline const CommandEntry* EntryOf(Command command)
 inline const char* CommandName(Command command)
 {
     return EntryOf(command)->name;
-}
-
-// How many elements `Q` holds: the slots after front up to rear.
-inline int32_t Count(const DoubleQueue* Q)
-{
-    return (Q->rear - Q->front + DoubleQueueSize) % DoubleQueueSize;
-}
-
-// True when slot `i` holds one of the queue's elements.
-inline bool Holds(const DoubleQueue* Q, int32_t i)
-{
-    const int32_t after_front = (i - Q->front + DoubleQueueSize) % DoubleQueueSize;
-    return after_front >= 1 && after_front <= Count(Q);
 }
 
 constexpr int32_t SlotsPerRow = 25;
@@ -335,6 +324,106 @@ inline ReadCommand ReadCommandLine(const Line* line)
     return ReadCommand{LineRead::kCommand, entry, n};
 }
 
+// The longest unknown word that SayUnknownCommand looks for a close command
+// to; a longer one gets no suggestion.
+constexpr int32_t UnknownWordMax = 16;
+
+// How many single-character edits (an insertion, a deletion, a change, or a
+// swap of two neighbours) turn the `length` ASCII characters at `word`,
+// already in lower case, into `name`, its letters compared regardless of
+// case. Only for names of up to UnknownWordMax characters.
+inline int32_t EditsBetween(const char* word, int32_t length, const char* name)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    int32_t edits[UnknownWordMax + 1][UnknownWordMax + 1] = {};
+    int32_t name_length = 0;
+    for (; name[name_length] != '\0'; ++name_length) {
+        edits[0][name_length + 1] = name_length + 1;
+    }
+    for (int32_t i = 1; i <= length; ++i) {
+        edits[i][0] = i;
+        for (int32_t j = 1; j <= name_length; ++j) {
+            const char a = word[i - 1];
+            const char b = lower(name[j - 1]);
+            int32_t best = std::min(edits[i - 1][j] + 1, edits[i][j - 1] + 1);
+            best = std::min(best, edits[i - 1][j - 1] + (a == b ? 0 : 1));
+            if (i > 1 && j > 1 && a == lower(name[j - 2]) && word[i - 2] == b) {
+                best = std::min(best, edits[i - 2][j - 2] + 1);
+            }
+            edits[i][j] = best;
+        }
+    }
+    return edits[length][name_length];
+}
+
+// True when the `length` lower-case ASCII characters at `word` are close to
+// `name`: one edit away, two for a name of seven or more letters, or, from
+// three characters on, its beginning.
+inline bool IsCloseTo(const char* word, int32_t length, const char* name)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    int32_t name_length = 0;
+    int32_t same_start = 0;
+    for (; name[name_length] != '\0'; ++name_length) {
+        if (same_start == name_length && name_length < length &&
+            word[name_length] == lower(name[name_length])) {
+            ++same_start;
+        }
+    }
+    const int32_t edits = EditsBetween(word, length, name);
+    return edits <= 1 || (name_length >= 7 && edits <= 2) || (length >= 3 && same_start == length);
+}
+
+// Prints the line for a line whose first word `word` names no command. When
+// the word, typed in ASCII, is close to commands' names (`td`, `hd`, `tl`,
+// `EnQueue`), the line names them, each as it is close (`to（DeQueueTail）`),
+// in the order of Commands.
+inline void SayUnknownCommand(TextCursor word)
+{
+    char lowered[UnknownWordMax] = {};
+    int32_t length = 0;
+    bool ascii = true;
+    TypedText typed = StartTypedText(word);
+    for (int c = NextChar(&typed); c != EOF; c = NextChar(&typed)) {
+        if (c >= 0x80 || length == UnknownWordMax) {
+            ascii = false;
+            break;
+        }
+        lowered[length++] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    const CommandEntry* close[std::size(Commands)] = {};
+    bool by_name[std::size(Commands)] = {};
+    std::size_t found = 0;
+    for (const CommandEntry& entry : Commands) {
+        if (!ascii || length < 2) {
+            break;
+        }
+        const bool short_close = IsCloseTo(lowered, length, entry.short_name);
+        const bool name_close = IsCloseTo(lowered, length, entry.name);
+        if (short_close || name_close) {
+            by_name[found] = !short_close;
+            close[found++] = &entry;
+        }
+    }
+    std::fputs("无法识别的命令", stdout);
+    bool after_bracket = false;
+    for (std::size_t i = 0; i < found; ++i) {
+        const CommandEntry* entry = close[i];
+        const char* before_last = after_bracket ? "或 " : " 或 ";
+        std::fputs(i == 0 ? "，是不是想输入 " : (i + 1 == found ? before_last : "、"), stdout);
+        const char* shown = by_name[i] ? entry->name : entry->short_name;
+        const char* other = by_name[i] ? entry->short_name : entry->name;
+        std::fputs(shown, stdout);
+        after_bracket = std::strcmp(shown, other) != 0;
+        if (after_bracket) {
+            std::fputs("（", stdout);
+            std::fputs(other, stdout);
+            std::fputs("）", stdout);
+        }
+    }
+    std::puts(found > 0 ? "？输入 help 查看可用的命令" : "，输入 help 查看可用的命令");
+}
+
 // Understands and runs one line, read as ReadCommandLine reads it: a blank
 // line does nothing, a line that is not understood (a number outside the
 // 32-bit range among them) gets one line saying why and leaves `Q`
@@ -349,9 +438,11 @@ inline LineResult RunLine(DoubleQueue* Q, const Line* line)
     case LineRead::kTooLong:
         std::puts("这一行太长，没有执行");
         return refused;
-    case LineRead::kUnknown:
-        std::puts("无法识别的命令，输入 help 查看可用的命令");
+    case LineRead::kUnknown: {
+        TextCursor text = WholeLine(line);
+        SayUnknownCommand(NextWord(&text));
         return refused;
+    }
     case LineRead::kMisused:
         std::puts(read.entry->usage);
         return refused;

@@ -396,8 +396,10 @@ TEST(Dequelab, LinesItCannotUnderstandChangeNothing)
     DequeScript s;
     s.Run("hi 1", "EnQueueHead", 1);
     s.Refuse("bogus", unknown);
-    s.Refuse("EnQueue 5", unknown);
-    s.Refuse("hi5", unknown);
+    s.Refuse("EnQueue 5",
+             u8"无法识别的命令，是不是想输入 EnQueueHead（hi）或 EnQueueTail（ti）？"
+             u8"输入 help 查看可用的命令\n");
+    s.Refuse("hi5", u8"无法识别的命令，是不是想输入 hi（EnQueueHead）？输入 help 查看可用的命令\n");
     s.Refuse("\xC4\xE3\xBA\xC3", unknown);
     s.Refuse("hi", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
     s.Refuse("hi x", u8"用法：EnQueueHead N 或 hi N，N 是一个整数\n");
@@ -501,6 +503,51 @@ TEST(Dequelab, RefusesNumbersOutOfRange)
     s.Run("t", "GetTail");
     s.Run("hi 2147483647", "EnQueueHead", INT32_MAX);
     s.Run("fill 5", "fill", 5);
+    CheckDequeScript(s);
+}
+
+// A first word close to a command's name or short form (a letter changed,
+// added, left out or two swapped, two in a long name, or the start of a long
+// name) gets a line that names the commands it is close to, as it is close
+// to them, in the order of the help; a word close to none, a single letter
+// and a word that is not ASCII get the plain line. Nothing runs.
+TEST(Dequelab, AWordCloseToCommandsNamesThem)
+{
+    const auto close = [](const char* names) {
+        return std::string(u8"无法识别的命令，是不是想输入 ") + names +
+               u8"？输入 help 查看可用的命令\n";
+    };
+    const std::string plain = u8"无法识别的命令，输入 help 查看可用的命令\n";
+    const struct {
+        const char* line;
+        std::string answer;
+    } cases[] = {
+        {"td", close(u8"ti（EnQueueTail）、to（DeQueueTail）或 t（GetTail）")},
+        {"hd", close(u8"hi（EnQueueHead）、ho（DeQueueHead）或 h（GetHead）")},
+        {"tl", close(u8"ti（EnQueueTail）、to（DeQueueTail）或 t（GetTail）")},
+        {"oh", close(u8"ho（DeQueueHead）或 h（GetHead）")},
+        {"DeQueueTial", close(u8"DeQueueTail（to）")},
+        {"dequeuehaed", close(u8"DeQueueHead（ho）")},
+        {"GetTale", close(u8"GetTail（t）")},
+        {"dequeue", close(u8"DeQueueHead（ho）或 DeQueueTail（to）")},
+        {"EMPTI", close(u8"Empty（e）")},
+        {"inti", close(u8"init（InitQueue）")},
+        {"fil 3", close("fill")},
+        {"hepl", close(u8"help（?）")},
+        {"qq", close("q")},
+        {"x", plain},
+        {"z5", plain},
+        {"bogus", plain},
+        {"enqueuehead5", close(u8"EnQueueHead（hi）")},
+        {"\xC4\xE3\xBA\xC3", plain},
+        {"tdddddddddddddddddddddddddd", plain},
+    };
+    DequeScript s;
+    s.Run("ti 7", "EnQueueTail", 7);
+    for (const auto& each : cases) {
+        s.Refuse(each.line, each.answer);
+    }
+    s.Run("t", "GetTail");
     CheckDequeScript(s);
 }
 

@@ -27,7 +27,7 @@ const searchdemoInputs = [
 
 test('dequedemo prints what the console dequedemo prints for the same two lines', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
-  await parts.tab('dequedemo').click();
+  await parts.tab('队列演示 dequedemo').click();
   for (const [first, second] of dequedemoInputs) {
     await parts.first.fill(first);
     await parts.second.fill(second);
@@ -41,7 +41,7 @@ test('dequedemo prints what the console dequedemo prints for the same two lines'
 
 test('searchdemo prints what the console searchdemo prints for the same line', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
-  await parts.tab('searchdemo').click();
+  await parts.tab('查找演示 searchdemo').click();
   for (const [line] of searchdemoInputs) {
     await parts.number.fill(line);
     await blank(parts.searchdemoOutput);
@@ -78,7 +78,7 @@ const dequedemoLeaves = [
 
 test('dequedemo\'s view shows the queue its own run left, from head to tail', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
-  await parts.tab('dequedemo').click();
+  await parts.tab('队列演示 dequedemo').click();
   const state = stateOf(page, '这次运行留下的队列');
   await expect(state.getByText(/scanf\("%d"\)/)).toBeVisible();
   for (const { input, elements, figures } of dequedemoLeaves) {
@@ -113,7 +113,7 @@ const searchdemoStops = [
 
 test('searchdemo\'s view shows the table and where the scan of its own run stopped', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
-  await parts.tab('searchdemo').click();
+  await parts.tab('查找演示 searchdemo').click();
   const state = stateOf(page, '这次运行的数表和查找停下的位置');
   await expect(state.getByText(/scanf\("%d"\).*全角的 ４３ 读不到数/)).toBeVisible();
   for (const { line, stop, caption } of searchdemoStops) {

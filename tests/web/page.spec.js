@@ -8,7 +8,7 @@ import {
   queueShown, searchlab, tableOf, test, watch,
 } from './support.js';
 
-const views = ['队列实验', '查找实验', 'dequedemo', 'searchdemo'];
+const views = ['队列实验', '查找实验', '队列演示 dequedemo', '查找演示 searchdemo'];
 
 // Goes to the end of the search just started, by the button 到结尾, unless
 // it has played to its end already (a short search can before a click, and
@@ -33,10 +33,10 @@ async function fillViews(page, tableSize = 1000) {
   await p.key.fill('-2147483647');
   await p.key.press('Enter');
   await toSearchEnd(p);
-  await p.tab('dequedemo').click();
+  await p.tab('队列演示 dequedemo').click();
   await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
   await expect(p.dequedemoOutput).not.toBeEmpty();
-  await p.tab('searchdemo').click();
+  await p.tab('查找演示 searchdemo').click();
   await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
   await expect(p.searchdemoOutput).not.toBeEmpty();
 }
@@ -171,13 +171,13 @@ test('crafted input in every box runs nothing and adds nothing', async ({ dsdemo
       await box.press('Enter');
     }
   }
-  await p.tab('dequedemo').click();
+  await p.tab('队列演示 dequedemo').click();
   for (const text of crafted) {
     await p.first.fill(text);
     await p.second.fill(text);
     await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
   }
-  await p.tab('searchdemo').click();
+  await p.tab('查找演示 searchdemo').click();
   for (const text of crafted) {
     await p.number.fill(text);
     await page.getByRole('button', { name: '运行 searchdemo', exact: true }).click();
@@ -244,6 +244,55 @@ for (const colorScheme of ['light', 'dark']) {
   });
 }
 
+// Every violation axe-core finds on the page as it is, of any impact, each
+// with a few of its elements.
+async function allViolations(page) {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations.map((violation) => ({
+    rule: violation.id,
+    impact: violation.impact,
+    nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(' ')),
+  }));
+}
+
+for (const colorScheme of ['light', 'dark']) {
+  test(`axe-core finds no violation at all on any tab, in the middle of a search and of a practice round, ${colorScheme}`, async ({ dsdemos }) => {
+    // Seven full runs of axe-core.
+    test.setTimeout(240_000);
+    const { page, parts: p } = dsdemos;
+    await page.emulateMedia({ colorScheme });
+    await fillViews(page, 60);
+    // The queue with long values, a moved pointer's old place and a slot
+    // read by keyboard.
+    await p.tab('队列实验').click();
+    for (const line of ['ti 2147483647', 'hi -123', 'td']) await enterCommand(page, line);
+    await page.locator('#ring .slot[tabindex="0"]').focus();
+    expect.soft(await allViolations(page), `队列实验, ${colorScheme}`).toEqual([]);
+    // A search stopped half way, stepped by hand.
+    await p.tab('查找实验').click();
+    await p.search.getByRole('checkbox').check();
+    await p.key.fill('12345');
+    await p.key.press('Enter');
+    for (let i = 0; i < 5; i += 1) await p.search.getByRole('button', { name: '下一步', exact: true }).click();
+    expect.soft(await allViolations(page), `查找实验 mid-search, ${colorScheme}`).toEqual([]);
+    for (const view of views.slice(2)) {
+      await p.tab(view).click();
+      expect.soft(await allViolations(page), `${view}, ${colorScheme}`).toEqual([]);
+    }
+    // A practice round with a question answered and the next one asked.
+    await p.tab('练习').click();
+    await page.getByRole('button', { name: '开始', exact: true }).click();
+    const answer = page.getByRole('textbox', { name: '答案', exact: true });
+    await expect(answer).toBeVisible();
+    await answer.fill('1 2');
+    await answer.press('Enter');
+    await expect(page.locator('#practice-feedback')).not.toBeEmpty();
+    expect.soft(await allViolations(page), `练习 mid-round, ${colorScheme}`).toEqual([]);
+    await p.tab('批改').click();
+    expect.soft(await allViolations(page), `批改, ${colorScheme}`).toEqual([]);
+  });
+}
+
 // The colours are those of the views above; checking them on 1,001 cells
 // again would take most of the time.
 test('axe-core finds nothing serious or critical on a search of 1,000 numbers', async ({ dsdemos }) => {
@@ -299,7 +348,7 @@ test.describe('the keyboard alone', () => {
       await page.keyboard.press('Shift+Tab');
     }
     await expect(p.tab('队列实验')).toBeFocused();
-    const moves = [['ArrowRight', '查找实验'], ['ArrowRight', 'dequedemo'], ['ArrowRight', 'searchdemo'],
+    const moves = [['ArrowRight', '查找实验'], ['ArrowRight', '队列演示 dequedemo'], ['ArrowRight', '查找演示 searchdemo'],
       ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '队列实验'], ['ArrowLeft', '批改'],
       ['ArrowLeft', '练习'], ['Home', '队列实验'], ['End', '批改']];
     for (const [key, view] of moves) {

@@ -5,7 +5,7 @@
 // back of a room; front and rear told apart by more than hue; the buttons'
 // Chinese; and the layout drawn, disabled, while the module starts.
 import {
-  dequelab, enterCommand, expect, expectQuiet, pageUrl, parts, test, watch,
+  dequelab, enterCommand, expect, expectQuiet, pageUrl, parts, test, watch, watchLiveRegions,
 } from './support.js';
 
 const sizes = [[1366, 768], [1920, 1080], [360, 740]];
@@ -365,4 +365,188 @@ test('the layout is drawn at the first frame, its controls disabled with a note,
   await enterCommand(page, 'ti 3');
   await expect(parts(page).status).toHaveText('front=99 rear=0 count=1');
   expectQuiet(seen);
+});
+
+// A screen reader hears each line once: after it, one live region changes,
+// once, the log only by gaining an entry; the log keeps every entry it held
+// as it was.
+test('one command changes one live region once, by adding to it', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const regions = await watchLiveRegions(page);
+  for (const line of ['ti 5', 'hi 7', 'to', 'td', 'hi x', '', 'q', 'help', 'ho', 'ho', 'ho']) {
+    const logBefore = await parts(page).queueLog.locator(':scope > *').allTextContents();
+    await enterCommand(page, line);
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    // A status emptied of an earlier note says nothing.
+    const spoken = (await regions.take()).spoken.filter((change) => change.added !== '');
+    expect(spoken, `"${line}"`).toHaveLength(1);
+    // A log only gains; a status line says its one line in place of the last.
+    if (spoken[0].region === 'queue-log') expect(spoken[0].removed || spoken[0].rewritten, `"${line}" only adds`).toBe(false);
+    expect(spoken[0].added, `"${line}" adds what it says`).not.toBe('');
+    const logAfter = await parts(page).queueLog.locator(':scope > *').allTextContents();
+    expect(logAfter.slice(0, logBefore.length), `"${line}": the log's entries as they were`).toEqual(logBefore);
+  }
+});
+
+// After a line that called no function, the code panel says so and marks no
+// line as run; the next operation shows its own code again.
+test('after a line not understood or refused, the code panel shows that nothing ran', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const { code, arithmetic } = resultParts(page);
+  await enterCommand(page, 'ti 5');
+  await expect(code.locator('.ran')).not.toHaveCount(0);
+  for (const line of ['td', 'ti x', 'fill 0', 'help', '']) {
+    await enterCommand(page, line);
+    await expect(code.locator('.ran'), line).toHaveCount(0);
+    await expect(code, line).toHaveText(/没有调用任何队列函数/);
+    await expect(arithmetic, line).toHaveText('');
+    await expect(page.locator('#code-name'), line).toHaveText('');
+  }
+  await enterCommand(page, 'ho');
+  await expect(page.locator('#code-name')).toHaveText('DeQueueHead');
+  await expect(code.locator('.ran')).not.toHaveCount(0);
+  await expect(arithmetic).not.toHaveText('');
+});
+
+// Values too long to write beside a slot are read in full where the learner
+// looks: the strip beside the ring shows front's and rear's neighbourhood
+// and the slot just written; every slot shows in full in the detail line
+// when pointed at or reached by keyboard.
+test('a value too long for its slot is read in full beside the ring, by pointer and by keyboard', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  const values = ['2147483647', '-123', '1234', '-2147483648'];
+  for (const value of values) await enterCommand(page, `ti ${value}`);
+  await enterCommand(page, 'hi 5');
+  // Shortened on the ring ...
+  await expect(page.locator('#ring .slot-value', { hasText: '…' })).toHaveCount(values.length);
+  // ... in full in the strip beside it, rear's and the head's.
+  const strip = page.locator('#ring-strip-wide');
+  await expect(strip).toBeVisible();
+  for (const value of ['2147483647', '-2147483648']) {
+    await expect(strip.locator('.strip-value', { hasText: new RegExp(`^${value}$`) })).toBeVisible();
+  }
+  // By keyboard: Tab reaches the ring; the arrows walk its slots.
+  const detail = page.locator('#ring-slot-detail');
+  await page.locator('#ring .slot[tabindex="0"]').focus();
+  await page.keyboard.press('Home');
+  for (const [slot, value] of [[0, '2147483647'], [1, '-123'], [2, '1234'], [3, '-2147483648']]) {
+    if (slot > 0) await page.keyboard.press('ArrowRight');
+    const focused = page.locator(`#ring .slot[data-slot="${slot}"]`);
+    await expect(focused).toBeFocused();
+    await expect(detail).toHaveText(new RegExp(`^槽位 ${slot}：元素 ${value}`));
+    expect(await focused.evaluate((slotElement) => getComputedStyle(slotElement).outlineStyle)).not.toBe('none');
+  }
+  await page.keyboard.press('ArrowLeft');
+  await expect(detail).toHaveText(/^槽位 2：元素 1234/);
+  // Only one slot is a stop for Tab.
+  await expect(page.locator('#ring .slot[tabindex="0"]')).toHaveCount(1);
+  // By pointer.
+  await page.locator('#ring .slot[data-slot="3"] path').hover();
+  await expect(detail).toHaveText(/^槽位 3：元素 -2147483648，rear$/);
+});
+
+// The boxes of the pointers' labels, live and old, and of their lines, in
+// CSS px, for the labels shown.
+function pointerGeometry(page) {
+  return page.evaluate(() => {
+    const shown = (element) => getComputedStyle(element).display !== 'none'
+      && getComputedStyle(element.closest('g') ?? element).display !== 'none';
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+    };
+    const labels = [...document.querySelectorAll('#ring .pointer .pointer-label')].map((label) => ({
+      name: label.textContent, box: box(label),
+    }));
+    const ghosts = [...document.querySelectorAll('#ring .ghost-label')].filter((label) => label.classList.contains('shown'))
+      .map((label) => ({ name: label.textContent, box: box(label), fill: getComputedStyle(label).fill }));
+    // Each line as points along it, in the page's px.
+    const lines = [...document.querySelectorAll('#ring .pointer line, #ring .pointer-ghost line')].filter(shown).map((line) => {
+      const matrix = line.getScreenCTM();
+      const at = (t) => {
+        const x = Number(line.getAttribute('x1')) * (1 - t) + Number(line.getAttribute('x2')) * t;
+        const y = Number(line.getAttribute('y1')) * (1 - t) + Number(line.getAttribute('y2')) * t;
+        return new DOMPoint(x, y).matrixTransform(matrix);
+      };
+      return Array.from({ length: 61 }, (_, i) => at(i / 60)).map((point) => [point.x, point.y]);
+    });
+    const page = getComputedStyle(document.body).backgroundColor;
+    return { labels, ghosts, lines, page };
+  });
+}
+
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+// Relative luminance contrast of two CSS rgb() colours.
+function contrastOf(first, second) {
+  const luminance = (colour) => {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [a, b] = [luminance(first), luminance(second)].sort((x, y) => y - x);
+  return (a + 0.05) / (b + 0.05);
+}
+
+for (const [width, height] of [[1280, 720], [1366, 768], [1920, 1080]]) {
+  for (const colorScheme of ['light', 'dark']) {
+    test(`at ${width} px, ${colorScheme}: 原 front and 原 rear are apart from the live labels and every line, at 3:1`, async ({ dsdemos }) => {
+      const { page } = dsdemos;
+      await page.setViewportSize({ width, height });
+      await page.emulateMedia({ colorScheme, reducedMotion: 'reduce' });
+      // Moves where front and rear are neighbours, or meet, at the top and at
+      // the sides of the ring, each leaving one or two old places.
+      const lines = ['ti 5', 'hi 6', 'to', 'ho', 'fill 24', 'ho', 'to', 'init', 'fill 49', 'hi 1', 'to', 'init', 'fill 74', 'ho', 'ti 3'];
+      let checked = 0;
+      for (const line of lines) {
+        await enterCommand(page, line);
+        const { labels, ghosts, lines: strokes } = await pointerGeometry(page);
+        for (const ghost of ghosts) {
+          checked += 1;
+          for (const label of labels) {
+            expect(overlap(ghost.box, label.box), `after "${line}": ${ghost.name} over ${label.name}`).toBe(false);
+          }
+          for (const other of ghosts) {
+            if (other !== ghost) expect(overlap(ghost.box, other.box), `after "${line}": ${ghost.name} over ${other.name}`).toBe(false);
+          }
+          const crossed = strokes.some((points) => points.some(([x, y]) => x > ghost.box.left && x < ghost.box.right
+            && y > ghost.box.top && y < ghost.box.bottom));
+          expect(crossed, `after "${line}": a line through ${ghost.name}`).toBe(false);
+          const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+          expect(contrastOf(ghost.fill, background), `${ghost.name} against the page`).toBeGreaterThanOrEqual(3);
+        }
+      }
+      expect(checked, 'old places shown').toBeGreaterThan(10);
+    });
+  }
+}
+
+test.describe('360x740', () => {
+  test.use({ viewport: { width: 360, height: 740 } });
+
+  // The code and the arithmetic open right under the command's result, in
+  // view with the box, not far down the page.
+  test('the code panel and the arithmetic are reached next to the box', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    const { result, code, arithmetic } = resultParts(page);
+    await enterCommand(page, 'ti 5');
+    const disclosure = page.locator('#code-details > summary');
+    await expect(disclosure).toBeVisible();
+    await expect(disclosure).toContainText('EnQueueTail');
+    const resultBox = await result.boundingBox();
+    const summaryBox = await disclosure.boundingBox();
+    expect(summaryBox.y - (resultBox.y + resultBox.height), 'from the result to the disclosure').toBeLessThan(60);
+    expect(summaryBox.y + summaryBox.height, 'the disclosure in view').toBeLessThanOrEqual(740);
+    await disclosure.click();
+    await expect(code.locator('.ran')).not.toHaveCount(0);
+    await expect(arithmetic).toHaveText(/rear = RingNext/);
+    const codeBox = await code.boundingBox();
+    expect(codeBox.y - (summaryBox.y + summaryBox.height), 'the code right under the disclosure').toBeLessThan(80);
+    // The next command keeps it open, with its own code.
+    await enterCommand(page, 'ho');
+    await expect(page.locator('#code-details')).toHaveAttribute('open', '');
+    await expect(page.locator('#code-name')).toHaveText('DeQueueHead');
+  });
 });

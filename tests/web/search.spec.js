@@ -5,7 +5,7 @@
 // at each step, the stop at r[0], the play time of a long miss, the keys on
 // the cells and in the boxes, and the bars to scale.
 import {
-  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test,
+  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test, watchLiveRegions,
 } from './support.js';
 
 // Shows the search view of the page that `dsdemos` opened.
@@ -31,10 +31,10 @@ function player({ parts }) {
     last: button('到结尾'),
     speed: parts.search.getByRole('slider'),
     stepMode: parts.search.getByRole('checkbox'),
-    caption: parts.search.getByLabel('这一步', { exact: true }),
-    result: parts.search.getByLabel('查找结果', { exact: true }),
+    caption: parts.search.locator('#search-caption'),
+    result: parts.search.locator('#search-result'),
     code: parts.search.getByRole('list', { name: /^查找的代码/ }),
-    values: parts.search.getByLabel('变量的值', { exact: true }),
+    values: parts.search.locator('#search-values'),
     cells: parts.search.getByRole('list', { name: /^r\[0\] 到 r\[n\]/ }),
     bars: parts.search.getByLabel('比较次数', { exact: true }),
   };
@@ -75,10 +75,20 @@ function searchParts(text) {
   };
 }
 
-// Expects the view to show the result and counts lines of `search` (from
-// searchParts) where the eye is, beside the cells.
+// The counts of searchlab's line `counts` in the page's words.
+function countsInWords(counts) {
+  const [comparisons, values, indexes] = counts.match(/\d+/g);
+  return `比较次数 ${comparisons}，带下标判断的循环：值比较 ${values} 次、下标判断 ${indexes} 次`;
+}
+
+// Expects the view to show where the eye is, beside the cells, the result
+// of `search` (from searchParts) and its counts in words first, and below
+// them searchlab's own result and counts lines.
 async function expectResult(dsdemos, search) {
-  await expect(player(dsdemos).result).toHaveText(`${search.result}\n${search.counts}`);
+  const { result } = player(dsdemos);
+  await expect(result.locator('p').nth(1)).toHaveText(countsInWords(search.counts));
+  await expect(result.locator('.result-raw-lines')).toHaveText(`${search.result}\n${search.counts}`);
+  await expect(result.locator('p').first()).toHaveText(search.result === '没有找到' ? /^没有找到/ : /^找到了/);
 }
 
 // The step the search view shows, counted from 0, and how many there are,
@@ -129,7 +139,7 @@ async function expectStep(dsdemos, search, n, position) {
   );
   if (position === steps - 1) {
     await expectResult(dsdemos, search);
-    await expect(controls.bars.getByText(`comparisons = ${search.comparisons}：`)).toBeVisible();
+    await expect(controls.bars.getByText(`比较次数 ${search.comparisons}（comparisons）：`)).toBeVisible();
   } else {
     await expect(controls.result).toHaveText('');
     await expect(controls.bars).toHaveText('');
@@ -447,9 +457,9 @@ for (const width of [360, 1366]) {
     await enter(parts.key, '12345');
     await player(dsdemos).last.click();
     const bars = player(dsdemos).bars;
-    await expect(bars.getByText(/^comparisons = 1001：/)).toBeVisible();
-    await expect(bars.getByText(/^bounded_value_tests = 1000：/)).toBeVisible();
-    await expect(bars.getByText(/^bounded_index_tests = 1001：/)).toBeVisible();
+    await expect(bars.getByText(/^比较次数 1001（comparisons）：/)).toBeVisible();
+    await expect(bars.getByText(/^值比较 1000 次（bounded_value_tests）：/)).toBeVisible();
+    await expect(bars.getByText(/^下标判断 1001 次（bounded_index_tests）：/)).toBeVisible();
     const measured = await bars.evaluate((element) => [...element.querySelectorAll('.bar-track')].map((track) => ({
       track: track.clientWidth,
       parts: [...track.children].map((part) => part.getBoundingClientRect().width),
@@ -477,4 +487,57 @@ test('playing a long scan scrolls the cells to the slot compared, never the page
   expect(await page.evaluate(() => window.scrollY), 'the page where it was').toBe(scrolled);
   await expect(parts.key).toBeInViewport();
   await expect(controls.cells.getByRole('listitem').first()).toBeInViewport();
+});
+
+// A screen reader is told one thing per step taken by hand, nothing while a
+// search plays but where it pauses and where it ends; the log only ever
+// gains lines, and in the end holds what searchlab printed.
+test('live regions: one change per step by hand; while playing, only at a pause and at the end', async ({ dsdemos }) => {
+  const { page, parts } = dsdemos;
+  await openSearch(dsdemos);
+  const controls = player(dsdemos);
+  const regions = await watchLiveRegions(page);
+  const frame = () => page.evaluate(() => new Promise(requestAnimationFrame));
+  const onlyAdded = (changes, what) => {
+    for (const change of changes) expect(change.removed || change.rewritten, `${what}: ${change.region} only gains`).toBe(false);
+  };
+
+  // Played on a 1,000-number miss: told nothing until the end, then once.
+  await enter(parts.table, tableOf(1000));
+  await frame();
+  await regions.take();
+  await controls.speed.fill('10');
+  await enter(parts.key, '12345');
+  await page.waitForTimeout(1500);
+  let changes = await regions.take();
+  expect(changes.spoken, 'while playing').toEqual([]);
+  await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
+  await frame();
+  changes = await regions.take();
+  expect(changes.spoken.map((change) => change.region), 'at the end').toEqual(['search-announce']);
+  expect(changes.spoken[0].added).toMatch(/^没有找到 12345.*比较次数 1001，带下标判断的循环：值比较 1000 次、下标判断 1001 次$/);
+  onlyAdded(changes.silent, 'the log at the end');
+  const [text] = searchlab(tableOf(1000), ['12345']).searches;
+  expect(await lastLogEntry(dsdemos)).toBe(text);
+
+  // Paused: told once where it stopped.
+  await controls.speed.fill('2');
+  await controls.play.click();
+  await page.waitForTimeout(2500);
+  await controls.play.click();
+  await frame();
+  changes = await regions.take();
+  expect(changes.spoken.map((change) => change.region), 'played and paused').toEqual(['search-announce']);
+  expect(changes.spoken[0].added).toMatch(/^已暂停。第 \d+ 步/);
+  onlyAdded(changes.silent, 'the log at a pause');
+
+  // By hand: each step told once, by the step's caption.
+  for (const button of [controls.forward, controls.forward, controls.back, controls.first, controls.last]) {
+    await button.click();
+    await frame();
+    changes = await regions.take();
+    expect(changes.spoken, 'a step by hand').toHaveLength(1);
+    expect(changes.spoken[0].added).not.toBe('');
+    onlyAdded(changes.silent, 'the log at a step by hand');
+  }
 });

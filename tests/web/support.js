@@ -191,7 +191,7 @@ export function parts(page) {
     tab: (name) => page.getByRole('tab', { name, exact: true }),
     queue,
     command: page.getByRole('textbox', { name: '命令', exact: true }),
-    status: page.getByRole('status', { name: '队列状态' }),
+    status: queue.locator('#queue-status'),
     queueLog: queue.getByRole('log'),
     ring: page.getByRole('img', { name: /^槽位 0：/ }).locator('xpath=..'),
     search,
@@ -320,4 +320,45 @@ export async function enterCommand(page, line) {
     await paste(command, line);
     await command.press('Enter');
   }
+}
+
+// Starts counting what changes in the page's live regions: every element
+// with aria-live, role status, log or alert, or that is an <output>. Returns
+// { take() }, which gives the changes since the last take (or the start) as
+// { spoken, silent }: each a list of { region, added, removed, rewritten }
+// for each change, `region` the region's id, `added` the text added,
+// `removed` and `rewritten` whether nodes were removed or text changed in
+// place; `silent` those in regions marked aria-live="off".
+export async function watchLiveRegions(page) {
+  await page.evaluate(() => {
+    const live = '[aria-live], [role="status"], [role="log"], [role="alert"], output';
+    window.liveChanges = [];
+    new MutationObserver((records) => {
+      for (const record of records) {
+        const node = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+        const region = node?.closest(live);
+        if (!region) continue;
+        window.liveChanges.push({
+          region: region.id,
+          silent: region.getAttribute('aria-live') === 'off',
+          added: [...record.addedNodes].map((added) => added.textContent).join(''),
+          removed: record.removedNodes.length > 0,
+          rewritten: record.type === 'characterData',
+        });
+      }
+    }).observe(document.body, {
+      subtree: true, childList: true, characterData: true,
+    });
+  });
+  return {
+    take: () => page.evaluate(() => {
+      const changes = window.liveChanges;
+      window.liveChanges = [];
+      const strip = ({ silent, ...change }) => change;
+      return {
+        spoken: changes.filter((change) => !change.silent).map(strip),
+        silent: changes.filter((change) => change.silent).map(strip),
+      };
+    }),
+  };
 }

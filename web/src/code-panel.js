@@ -9,11 +9,24 @@
 
 // Wires the panel's elements `name` (the function's name), `code` and
 // `arithmetic` to `queueCode`. `branches` is the C++'s QueueBranch
-// enumeration. Returns { show(functionName, branch, arithmeticText) }.
-export function createCodePanel({ name, code, arithmetic }, queueCode, branches) {
+// enumeration; `names` are further elements that get the function's name.
+// Returns { show(functionName, branch, arithmeticText), idle(text) }: idle
+// shows `text` in place of the code, no name and no arithmetic, for a line
+// that called no function.
+export function createCodePanel({ name, code, arithmetic, names = [] }, queueCode, branches) {
+  const setName = (text) => {
+    for (const element of [name, ...names]) element.textContent = text;
+  };
   return {
+    idle(text) {
+      setName('');
+      arithmetic.textContent = '';
+      code.classList.add('code-idle');
+      code.replaceChildren(text);
+    },
     show(functionName, branch, arithmeticText) {
-      name.textContent = functionName;
+      setName(functionName);
+      code.classList.remove('code-idle');
       arithmetic.textContent = arithmeticText.replace(/\n$/, '');
       const source = queueCode[functionName];
       if (!source) {

@@ -1,5 +1,6 @@
 // A log of what a program printed: one entry for each line sent, headed by
-// the line itself, its text the program's own, shown as text.
+// the line itself, its text the program's own, shown as text. Entries and
+// their text are only ever added, never written again.
 
 // The most entries a log keeps; older ones are dropped from the page.
 const LOG_MAX_ENTRIES = 500;
@@ -18,14 +19,23 @@ export function createLog(log) {
     const entry = document.createElement('div');
     entry.className = 'log-entry';
     entry.dataset.command = command;
-    log.append(entry);
-    while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
-    let text = '';
+    // The entry joins the log with its first text, in one change.
+    const attach = () => {
+      if (entry.isConnected) return;
+      log.append(entry);
+      while (log.childElementCount > LOG_MAX_ENTRIES) log.firstElementChild.remove();
+    };
+    // The entry only ever gains text: what it holds is never written again,
+    // so that a reader of the log is told only what is new. A last line end
+    // is held back until more text follows it.
+    let lineEndOwed = false;
     return {
       add(more) {
         if (more === '') return;
-        text += more;
-        entry.textContent = text.replace(/\n$/, '');
+        const ended = more.endsWith('\n');
+        entry.append(`${lineEndOwed ? '\n' : ''}${ended ? more.slice(0, -1) : more}`);
+        lineEndOwed = ended;
+        attach();
         scroll();
       },
     };
@@ -33,7 +43,6 @@ export function createLog(log) {
   return {
     append(command, text) {
       start(command).add(text);
-      scroll();
     },
     start,
   };

@@ -6,7 +6,7 @@
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
+import { MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
@@ -72,13 +72,29 @@ function linkWriter(state) {
   };
 }
 
+// Where the page is narrow, the code panel and its arithmetic sit in a
+// disclosure under the command's result, closed at first; wider, in a
+// column of their own beside the box. `section` is the panel, `details` the
+// disclosure and `slot` its place inside it.
+function placeCodePanel(section, details, slot) {
+  const narrow = window.matchMedia('(max-width: 59.99rem)');
+  const home = { parent: section.parentElement, next: section.nextElementSibling };
+  const place = () => {
+    details.hidden = !narrow.matches;
+    if (narrow.matches && section.parentElement !== slot) {
+      details.open = false;
+      slot.append(section);
+    } else if (!narrow.matches && section.parentElement !== home.parent) {
+      home.parent.insertBefore(section, home.next);
+    }
+  };
+  place();
+  narrow.addEventListener('change', place);
+}
+
 async function startPage() {
   const saved = readLink(location.hash);
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
-  const drawings = [
-    createRing(byId('ring'), QUEUE_SIZE, TEXTS),
-    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
-  ];
   let labs;
   let practice;
   try {
@@ -88,6 +104,12 @@ async function startPage() {
     byId('start-note').hidden = true;
     return;
   }
+  const { DoubleQueueSize } = labs.facts;
+  const drawings = [
+    createRing(byId('ring'), DoubleQueueSize, TEXTS, { detail: byId('ring-slot-detail') }),
+    createRingStrip(byId('ring-strip'), DoubleQueueSize, TEXTS),
+    createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, TEXTS),
+  ];
 
   const link = { commands: [], table: null, practice: null };
   const writer = linkWriter(link);
@@ -102,6 +124,7 @@ async function startPage() {
   }
 
   const queuePanel = byId('panel-queue');
+  placeCodePanel(byId('code-section'), byId('code-details'), byId('code-slot-narrow'));
   const queueView = createQueueView({
     elements: {
       status: byId('queue-status'),
@@ -114,6 +137,7 @@ async function startPage() {
       list: byId('queue-elements'),
       log: byId('queue-log'),
       codeName: byId('code-name'),
+      codeNames: [byId('code-summary-name')],
       code: byId('queue-code'),
       arithmetic: byId('queue-steps'),
       operand: byId('operand'),
@@ -144,6 +168,7 @@ async function startPage() {
     elements: {
       cells: byId('search-cells'),
       caption: byId('search-caption'),
+      announce: byId('search-announce'),
       code: byId('search-code'),
       codeValues: byId('search-values'),
       codeNote: byId('search-code-note'),
@@ -216,7 +241,7 @@ async function startPage() {
       copy: byId('practice-copy'),
       copyNotice: byId('practice-copy-notice'),
     },
-    ring: createRing(byId('practice-ring'), QUEUE_SIZE, TEXTS),
+    ring: createRing(byId('practice-ring'), DoubleQueueSize, TEXTS),
     round: practice.round,
     names: practice.names,
     texts: TEXTS,

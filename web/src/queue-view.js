@@ -10,8 +10,8 @@ import { createLog } from './log-view.js';
 
 // Wires the queue view.
 //   elements  { status, form, input, notice, result, resultCaption,
-//               resultArea, list, log, codeName, code, arithmetic, operand,
-//               buttons }
+//               resultArea, list, log, codeName, codeNames, code, arithmetic,
+//               operand, buttons }
 //   drawings  [{ update(step, queue, marked) }...]: the ring and the strip
 //   queue     the bridge's queue session; names, the bridge's enumerations
 //   queueCode the header's functions as the build found them
@@ -24,7 +24,9 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
   const { LineOutcome, QueueBranch } = names;
   const log = createLog(elements.log);
   const codePanel = createCodePanel(
-    { name: elements.codeName, code: elements.code, arithmetic: elements.arithmetic }, queueCode, QueueBranch);
+    {
+      name: elements.codeName, names: elements.codeNames ?? [], code: elements.code, arithmetic: elements.arithmetic,
+    }, queueCode, QueueBranch);
   const history = attachLineHistory(elements.input);
 
   // The queue as the last line left it: the status line, the list, the
@@ -77,7 +79,12 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
     history.remember(line);
     const ran = runQuietly(line);
     showResult(line, ran);
-    if (ran.step.outcome !== LineOutcome.kOperation) return;
+    if (ran.step.outcome !== LineOutcome.kOperation) {
+      // The code panel never shows an earlier line's code as if this one
+      // had run it.
+      codePanel.idle(ran.step.outcome === LineOutcome.kRefused ? texts.codeRefusedLine : texts.codeNoOperation);
+      return;
+    }
     refresh(ran.step, true);
     explain(ran.step);
   };

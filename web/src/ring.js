@@ -6,6 +6,12 @@
 // or read is marked, and a pointer that moved leaves a faint copy at its old
 // slot for that line.
 //
+// A value too long to write beside its slot is written as
+// TEXTS.ringValueTooLong; every slot can be read in full by pointing at it
+// or by keyboard: Tab enters the ring at one slot and the arrow keys, Home
+// and End move from slot to slot, the slot pointed at or focused shown in
+// full in the detail line.
+//
 // The drawing is in the units of the SVG's viewBox, -300 to 300 across; the
 // style sheet sizes the values so that they stay readable where the ring is
 // drawn large enough to show them.
@@ -17,6 +23,20 @@ const RING_OUTER = 226;
 // one, so that neighbours never overlap even where the ring runs across.
 const VALUE_RADII = [250, 276];
 const NUMBER_RADIUS = 160;
+// A pointer's line runs from LINE_FROM to LINE_TO from the centre.
+const LINE_FROM = 28;
+const LINE_TO = RING_INNER - 14;
+// A ghost's stub starts here; its label stays inside it.
+const GHOST_STUB_FROM = 146;
+// Half the width and height of a label, with its halo: a live one
+// ("front"), a ghost's ("原 front") and the count at the centre.
+const LIVE_HALF = [30, 12];
+const GHOST_HALF = [37, 10];
+const COUNT_HALF = [62, 14];
+// The places tried for a ghost's label, nearest its slot first: shifts
+// round the ring, in slots, and distances from the centre.
+const GHOST_SHIFTS = Array.from({ length: 41 }, (_, i) => (i % 2 === 0 ? i / 4 : -(i + 1) / 4));
+const GHOST_RADII = [106, 114, 98, 122, 90, 130, 82, 74, 66, 58];
 // The longest value written beside its slot; a longer one is shown as
 // TEXTS.ringValueTooLong there, and in full in the list and the slot's name.
 const VALUE_CHARS = 3;
@@ -32,11 +52,12 @@ function round(value) {
 }
 
 // Wires the ring's drawing into `svg` for a ring of `size` slots.
-// `texts` are the page's texts. Returns { update(step, queue) }, which shows
-// the queue that the QueueStep record `step` left, its slots read from
-// `queue` (the bridge's queue session), and marks what `step` did when
-// `marked` is true.
-export function createRing(svg, size, texts) {
+// `texts` are the page's texts; `detail`, optional, the element that shows
+// the slot pointed at or focused in full (without it, the ring shows it at
+// its centre). Returns { update(step, queue, marked) }, which shows the queue
+// that the QueueStep record `step` left, its slots read from `queue` (the
+// bridge's queue session), and marks what `step` did when `marked` is true.
+export function createRing(svg, size, texts, { detail = null } = {}) {
   // The point at `radius` in the direction of slot `slot` (which may be
   // fractional): slot 0 straight up, going clockwise.
   const ringPoint = (slot, radius) => {
@@ -52,11 +73,11 @@ export function createRing(svg, size, texts) {
   };
 
   // A pointer from the centre, named `name`, whose label sits at `labelAt`
-  // from the centre; `kind` is "pointer" or "pointer-ghost".
-  const makePointer = (name, labelAt, kind, label) => {
-    const group = svgElement('g', { class: `${kind} pointer-${name}`, 'aria-hidden': 'true' });
+  // from the centre on its line.
+  const makePointer = (name, labelAt, label) => {
+    const group = svgElement('g', { class: `pointer pointer-${name}`, 'aria-hidden': 'true' });
     group.append(
-      svgElement('line', { x1: 0, y1: -28, x2: 0, y2: -(RING_INNER - 14) }),
+      svgElement('line', { x1: 0, y1: -LINE_FROM, x2: 0, y2: -LINE_TO }),
       svgElement('path', { d: `M-8 ${-(RING_INNER - 18)} L0 ${-(RING_INNER - 2)} L8 ${-(RING_INNER - 18)} Z` }),
     );
     const place = svgElement('g', { transform: `translate(0 ${-labelAt})` });
@@ -65,7 +86,59 @@ export function createRing(svg, size, texts) {
     place.append(text);
     group.append(place);
     svg.append(group);
-    return { group, label: text, angle: 0 };
+    return { group, label: text, angle: 0, labelAt };
+  };
+  // A pointer's old place: an arrowhead at the ring, with a short stub and no
+  // line across the middle, and a label of its own that update places where
+  // no line and no other label is.
+  const makeGhost = (name, label) => {
+    const group = svgElement('g', { class: `pointer-ghost pointer-${name}`, 'aria-hidden': 'true' });
+    group.append(
+      svgElement('line', { x1: 0, y1: -GHOST_STUB_FROM, x2: 0, y2: -(RING_INNER - 14) }),
+      svgElement('path', { d: `M-8 ${-(RING_INNER - 18)} L0 ${-(RING_INNER - 2)} L8 ${-(RING_INNER - 18)} Z` }),
+    );
+    const text = svgElement('text', {
+      class: `pointer-label ghost-label ghost-${name}`, 'text-anchor': 'middle', 'dominant-baseline': 'central', 'aria-hidden': 'true',
+    });
+    text.textContent = label;
+    return { group, label: text, angle: 0, labelApart: true };
+  };
+  // Half the width and height of `label`'s text, with its halo, measured
+  // the first time it is drawn; `fallback` until then.
+  const halfSize = (label, fallback) => {
+    if (label.half === undefined) {
+      const box = label.text.getBBox();
+      if (box.width > 0) label.half = [box.width / 2 + 3, box.height / 2 + 2];
+    }
+    return label.half ?? fallback;
+  };
+  // A box { x, y, w, h } (centre and half sizes) for a label centred at the
+  // point.
+  const boxAt = ([x, y], [w, h]) => ({ x, y, w, h });
+  const overlaps = (a, b) => Math.abs(a.x - b.x) < a.w + b.w && Math.abs(a.y - b.y) < a.h + b.h;
+  // True when the line of a pointer turned to slot `slot` crosses `box`.
+  const crossedBy = (slot, box) => {
+    for (let r = LINE_FROM; r <= RING_INNER; r += 3) {
+      const [x, y] = ringPoint(slot, r);
+      if (Math.abs(x - box.x) < box.w + 2 && Math.abs(y - box.y) < box.h + 2) return true;
+    }
+    return false;
+  };
+  // Where the label of a ghost at slot `slot` goes: the nearest place to its
+  // arrowhead that no label in `taken` covers, no pointer line at a slot of
+  // `lines` crosses, and that stays clear of the arrowheads.
+  const ghostPlace = (slot, half, taken, lines) => {
+    for (const shift of GHOST_SHIFTS) {
+      for (const radius of GHOST_RADII) {
+        const box = boxAt(ringPoint(slot + shift, radius), half);
+        const reach = Math.hypot(Math.abs(box.x) + box.w, Math.abs(box.y) + box.h);
+        if (reach > GHOST_STUB_FROM - 4) continue;
+        if (taken.some((other) => overlaps(box, other))) continue;
+        if (lines.some((line) => crossedBy(line, box))) continue;
+        return box;
+      }
+    }
+    return boxAt(ringPoint(slot, GHOST_RADII[0]), half);
   };
   // Turns `pointer` to slot `slot` the short way round; the style sheet
   // makes the turn smooth, unless the reader asked for less motion.
@@ -74,13 +147,15 @@ export function createRing(svg, size, texts) {
     const turn = ((((target - pointer.angle) % 360) + 540) % 360) - 180;
     pointer.angle += turn;
     pointer.group.style.transform = `rotate(${pointer.angle}deg)`;
-    pointer.label.style.transform = `rotate(${-pointer.angle}deg)`;
+    if (!pointer.labelApart) pointer.label.style.transform = `rotate(${-pointer.angle}deg)`;
   };
 
   const slots = [];
   const numbers = svgElement('g', { class: 'slot-numbers', 'aria-hidden': 'true' });
   for (let slot = 0; slot < size; slot += 1) {
-    const group = svgElement('g', { class: 'slot', role: 'img' });
+    const group = svgElement('g', {
+      class: 'slot', role: 'img', tabindex: slot === 0 ? 0 : -1, 'data-slot': slot,
+    });
     group.append(svgElement('path', { d: bandPath(slot, RING_INNER, RING_OUTER, 0.06) }));
     const [x, y] = ringPoint(slot, VALUE_RADII[slot % 2]);
     const value = svgElement('text', {
@@ -103,13 +178,68 @@ export function createRing(svg, size, texts) {
     class: 'ring-count', x: 0, y: 0, 'text-anchor': 'middle', 'dominant-baseline': 'central', 'aria-hidden': 'true',
   });
   svg.append(count);
-  const ghosts = {
-    front: makePointer('front', 106, 'pointer-ghost', texts.oldPointer('front')),
-    rear: makePointer('rear', 62, 'pointer-ghost', texts.oldPointer('rear')),
+  // Where no detail element is given, the slot read shows below the count.
+  const centreDetail = detail === null
+    ? svgElement('text', {
+      class: 'ring-detail', x: 0, y: 30, 'text-anchor': 'middle', 'dominant-baseline': 'central', 'aria-hidden': 'true',
+    })
+    : null;
+  if (centreDetail !== null) svg.append(centreDetail);
+  let readSlot = -1;  // the slot last pointed at or focused
+  const showDetail = (slot) => {
+    readSlot = slot;
+    const text = slot < 0 ? '' : slots[slot].shown ?? '';
+    if (detail !== null) {
+      if (slot >= 0) detail.textContent = text;
+    } else {
+      centreDetail.textContent = text;
+    }
   };
+  const slotOf = (target) => {
+    const group = target instanceof Element ? target.closest('.slot') : null;
+    return group === null ? -1 : Number(group.dataset.slot);
+  };
+  svg.addEventListener('pointerover', (event) => {
+    const slot = slotOf(event.target);
+    if (slot >= 0) showDetail(slot);
+  });
+  svg.addEventListener('focusin', (event) => {
+    const slot = slotOf(event.target);
+    if (slot < 0) return;
+    for (const entry of slots) entry.group.tabIndex = -1;
+    slots[slot].group.tabIndex = 0;
+    showDetail(slot);
+  });
+  svg.addEventListener('focusout', () => {
+    if (detail === null) showDetail(-1);
+  });
+  svg.addEventListener('keydown', (event) => {
+    const slot = slotOf(event.target);
+    if (slot < 0 || event.altKey || event.ctrlKey || event.metaKey) return;
+    const to = {
+      ArrowRight: slot + 1, ArrowDown: slot + 1, ArrowLeft: slot - 1, ArrowUp: slot - 1, Home: 0, End: size - 1,
+    }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    slots[(to + size) % size].group.focus();
+  });
+  const ghosts = {
+    front: makeGhost('front', texts.oldPointer('front')),
+    rear: makeGhost('rear', texts.oldPointer('rear')),
+  };
+  svg.append(ghosts.front.group, ghosts.rear.group);
   const pointers = {
-    front: makePointer('front', 128, 'pointer', 'front'),
-    rear: makePointer('rear', 84, 'pointer', 'rear'),
+    front: makePointer('front', 128, 'front'),
+    rear: makePointer('rear', 84, 'rear'),
+  };
+  // The ghosts' labels go over everything else.
+  svg.append(ghosts.front.label, ghosts.rear.label);
+  // The labels whose sizes place the ghosts' labels.
+  const sizes = {
+    front: { text: pointers.front.label },
+    rear: { text: pointers.rear.label },
+    'ghost-front': { text: ghosts.front.label },
+    'ghost-rear': { text: ghosts.rear.label },
   };
   let touchedSlot = -1;
 
@@ -132,6 +262,7 @@ export function createRing(svg, size, texts) {
         const text = String(number);
         entry.value.textContent = held ? (text.length <= VALUE_CHARS ? text : texts.ringValueTooLong) : '';
       }
+      if (readSlot >= 0) showDetail(readSlot);
       count.textContent = texts.ringCount(step.count);
       setPointer(pointers.front, front);
       setPointer(pointers.rear, rear);
@@ -144,10 +275,23 @@ export function createRing(svg, size, texts) {
         touched.setAttribute('d', bandPath(mark, RING_OUTER + 3, RING_OUTER + 11, 0));
         slots[mark].value.classList.add('touched');
       }
+      // The labels already there: the live ones and the count.
+      const taken = [
+        boxAt(ringPoint(front, pointers.front.labelAt), halfSize(sizes.front, LIVE_HALF)),
+        boxAt(ringPoint(rear, pointers.rear.labelAt), halfSize(sizes.rear, LIVE_HALF)),
+        boxAt([0, 0], COUNT_HALF),
+      ];
       for (const [name, old, now] of [['front', step.old_front, front], ['rear', step.old_rear, rear]]) {
         const moved = marked && old !== now;
         ghosts[name].group.classList.toggle('shown', moved);
-        if (moved) setPointer(ghosts[name], old);
+        ghosts[name].label.classList.toggle('shown', moved);
+        if (!moved) continue;
+        setPointer(ghosts[name], old);
+        const half = halfSize(sizes[`ghost-${name}`], GHOST_HALF);
+        const box = ghostPlace(old, half, taken, [front, rear]);
+        taken.push(box);
+        ghosts[name].label.setAttribute('x', box.x);
+        ghosts[name].label.setAttribute('y', box.y);
       }
     },
   };

@@ -2,6 +2,12 @@
 // played as the steps the C++ hands over, with the code panel's line and i,
 // the caption, the log, the result and the counts each appearing only when
 // the steps reach them.
+//
+// A screen reader is told one thing per action, in the one live region
+// `announce`: the step at each step taken by hand, where playing pauses, and
+// the result at the end; playing tells nothing in between. The log only
+// gains lines: each step's as it is taken by hand, and while playing, those
+// of the steps played at once where it pauses or ends.
 
 import { attachLineHistory } from './line-history.js';
 import { createLog } from './log-view.js';
@@ -11,22 +17,23 @@ import { createPlayer, stepTime } from './search-player.js';
 import { drawTableCells } from './table-cells.js';
 
 // Wires the search view.
-//   elements  { cells, caption, code, codeValues, codeNote, result, bars, log,
-//               tableForm, tableInput, keyForm, keyInput, speed, stepMode,
-//               first, back, play, forward, last, notice, tableNotice }
+//   elements  { cells, caption, announce, code, codeValues, codeNote, result,
+//               bars, log, tableForm, tableInput, keyForm, keyInput, speed,
+//               stepMode, first, back, play, forward, last, notice,
+//               tableNotice }
 //   search    the bridge's search session
 //   texts     the page's texts
 //   onTable(line)  called with each table line that was taken
 // Returns { useTable(line) }.
 export function createSearchView({ elements, search, texts, onTable }) {
   const {
-    cells, caption, result, bars, notice, tableNotice, speed, stepMode,
+    cells, caption, announce, result, bars, notice, tableNotice, speed, stepMode,
   } = elements;
   const log = createLog(elements.log);
   const code = createSearchCode({
     list: elements.code, values: elements.codeValues, code: search.code, texts,
   });
-  elements.codeNote.textContent = texts.scanCodeNote;
+  elements.codeNote.textContent = texts.scanCodeNote(search.facts.SeqSearchUnroll);
   const tableHistory = attachLineHistory(elements.tableInput);
   const keyHistory = attachLineHistory(elements.keyInput);
   const { KEY_LINE, SCAN_LINE } = search;
@@ -67,7 +74,8 @@ export function createSearchView({ elements, search, texts, onTable }) {
 
   const drawTable = () => {
     const n = search.length();
-    items = drawTableCells(cells, n, search.value, texts.sentinelCell);
+    const slots = search.slots();
+    items = drawTableCells(cells, n, (slot) => slots[slot], texts.sentinelCell);
     marks = [];
     passedFrom = n + 1;
     current = null;
@@ -93,10 +101,30 @@ export function createSearchView({ elements, search, texts, onTable }) {
     if (current !== null) logUpTo(current.search.steps - 1);
   };
 
+  // The result where the eye is: the outcome and the counts in words, and
+  // searchlab's own lines under them.
+  const drawResult = (found, ending) => {
+    const outcome = document.createElement('p');
+    outcome.className = 'result-outcome';
+    outcome.textContent = texts.searchOutcome(found);
+    const counts = document.createElement('p');
+    counts.className = 'result-counts';
+    counts.textContent = texts.searchCounts(found);
+    const raw = document.createElement('p');
+    raw.className = 'result-raw';
+    const rawCaption = document.createElement('span');
+    rawCaption.className = 'result-raw-caption';
+    rawCaption.textContent = texts.searchRawCaption;
+    const rawLines = document.createElement('span');
+    rawLines.className = 'result-raw-lines';
+    rawLines.textContent = ending;
+    raw.append(rawCaption, rawLines);
+    result.replaceChildren(outcome, counts, raw);
+  };
+
   const show = (position) => {
     const step = search.step(position);
     const found = current.search;
-    logUpTo(position);
     unmark();
     if (step.line !== SCAN_LINE.kWriteSentinel) {
       markPassed(step.i + 1);
@@ -119,13 +147,35 @@ export function createSearchView({ elements, search, texts, onTable }) {
     caption.textContent = texts.stepCaption(position + 1, found.steps, texts.scanStep(step, found, SCAN_LINE));
     caption.classList.toggle('caption-sentinel', stoppedAtSentinel);
     const done = position === found.steps - 1;
-    result.textContent = done ? current.ending ??= search.stepLines(position).replace(/\n$/, '') : '';
+    if (done) drawResult(found, current.ending ??= search.stepLines(position).replace(/\n$/, ''));
+    else if (result.firstChild !== null) result.replaceChildren();
     result.classList.toggle('result-sentinel', done && found.result === 0);
     drawSearchBars(bars, done ? found : null, texts);
   };
 
+  // What the live region says: one line, only when it changes.
+  const say = (text) => {
+    if (announce.textContent !== text) announce.textContent = text;
+  };
+  let told = { position: -1, playing: false, search: null };
+  let quiet = false;  // true while a search that plays at once is loaded
+  // Where the player stands still, the log catches up and the reader is
+  // told the step, or the result at the end; while it plays, nothing.
+  const tell = ({ position, count, playing }) => {
+    const was = told;
+    told = { position, playing: playing || quiet, search: current };
+    if (playing || quiet || current === null || count === 0) return;
+    if (was.position === position && !was.playing && was.search === current) return;
+    logUpTo(position);
+    const found = current.search;
+    if (position === count - 1) say(`${texts.searchOutcome(found)}${texts.searchCounts(found)}`);
+    else if (was.playing && was.search === current) say(texts.searchPaused(caption.textContent));
+    else say(caption.textContent);
+  };
+
   const controls = [elements.first, elements.back, elements.forward, elements.last];
   const onChange = ({ position, count, playing }) => {
+    tell({ position, count, playing });
     elements.first.disabled = position <= 0;
     elements.back.disabled = position <= 0;
     elements.forward.disabled = position >= count - 1;
@@ -152,6 +202,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
     tableNotice.textContent = taken ? '' : output.replace(/\n$/, '');
     if (taken) {
       drawTable();
+      say(caption.textContent);
       onTable(line);
     } else if (document.activeElement === elements.tableInput) {
       elements.tableInput.select();
@@ -177,7 +228,9 @@ export function createSearchView({ elements, search, texts, onTable }) {
     }
     if (outcome !== KEY_LINE.kSearched) return;
     current = { search: search.record(), entry: log.start(line), logged: -1, ending: null };
+    quiet = !stepMode.checked;
     player.load(current.search.steps);
+    quiet = false;
     if (!stepMode.checked) player.play();
   };
 

@@ -18,6 +18,9 @@ export const TEXTS = Object.freeze({
   resultCaption: '结果',
   refusedLine: '这一行没有执行，原因：',
   refusedOperation: '操作被拒绝：',
+  // The code panel after a line that called no function of the queue.
+  codeRefusedLine: '这一行没有执行：没有调用任何队列函数，队列没有变化。上面“结果”里是原因。',
+  codeNoOperation: '这一行没有调用任何队列函数，队列没有变化。',
 
   // The ring, and the strip of the slots around front and rear.
   oldPointer: (name) => `原 ${name}`,
@@ -56,12 +59,23 @@ export const TEXTS = Object.freeze({
   },
   scanValues: (k, n, i) => `k = ${k}，n = ${n}，i = ${i < 0 ? '（还没有赋值）' : i}`,
   scanValuesNone: '查找时这里显示 k、n 和 i 的值。',
-  scanCodeNote: 'search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较八个槽位。',
+  scanCodeNote: (unroll) => `search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较 ${unroll} 个槽位。`,
   barSentinel: (figure) => `带哨兵的查找：${figure} 次检查`,
   barBounded: (figure) => `每步检查下标的循环：${figure} 次检查`,
-  comparisonsMean: (figure) => `comparisons = ${figure}：比较 r[i] 与 k 的次数，从 r[n] 一直比到停下的位置（没找到时包括哨兵 r[0]）；下标从不检查。`,
-  valueTestsMean: (figure) => `bounded_value_tests = ${figure}：循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; 比较 r[i] 与 k 的次数。`,
-  indexTestsMean: (figure) => `bounded_index_tests = ${figure}：这个循环检查 i >= 1 的次数；没找到时，最后在 i = 0 处检查失败才结束。`,
+  comparisonsMean: (figure) => `比较次数 ${figure}（comparisons）：比较 r[i] 与 k 的次数，从 r[n] 一直比到停下的位置（没找到时包括哨兵 r[0]）；下标从不检查。`,
+  valueTestsMean: (figure) => `值比较 ${figure} 次（bounded_value_tests）：循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; 比较 r[i] 与 k 的次数。`,
+  indexTestsMean: (figure) => `下标判断 ${figure} 次（bounded_index_tests）：这个循环检查 i >= 1 的次数；没找到时，最后在 i = 0 处检查失败才结束。`,
+  // The result of a search, in words, from its TableSearch record.
+  searchOutcome: (search) => (search.result === 0
+    ? `没有找到 ${search.key}：停在哨兵 r[0]。`
+    : `找到了 ${search.key}：在 r[${search.result}]，下标是 ${search.result}。`),
+  searchCounts: (search) => `比较次数 ${search.comparisons}，带下标判断的循环：值比较 ${search.bounded_value_tests} 次、`
+    + `下标判断 ${search.bounded_index_tests} 次`,
+  searchRawCaption: 'searchlab 的输出：',
+  // What a screen reader is told about the search: at a step taken by hand,
+  // where playing pauses, and at the end.
+  searchPaused: (caption) => `已暂停。${caption}`,
+
 
   // The practice and its grading.
   copied: '结果码已复制。',
@@ -86,8 +100,8 @@ export const TEXTS = Object.freeze({
   dequeDemoHead: '队头',
   dequeDemoTail: '队尾',
   dequeDemoFigures: '队列的 front、rear 和元素个数',
-  searchDemoCellsLabel: 'searchdemo 的数表 r[0] 到 r[10]',
+  searchDemoCellsLabel: (n) => `searchdemo 的数表 r[0] 到 r[${n}]`,
   searchDemoNoNumber: '输入里没有读到数：没有查找，结果是没有找到。',
-  searchDemoAtSentinel: (key) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 比到 r[0]：停在哨兵，没有找到。`,
-  searchDemoFound: (key, slot) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
+  searchDemoAtSentinel: (key, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 比到 r[0]：停在哨兵，没有找到。`,
+  searchDemoFound: (key, slot, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
 });
