@@ -363,7 +363,12 @@ test.describe('the keyboard alone', () => {
     }
   });
 
-  test('Tab reaches every control of every view, each with a visible outline', async ({ dsdemos }) => {
+  test('Tab reaches every control of every view, each with a visible outline', async ({ dsdemos, browserName }) => {
+    // Headless Firefox through WebDriver BiDi keeps the window's focus in its
+    // own address bar once Tab has left the page and come back: no element
+    // matches :focus or :focus-visible after that, and no command of BiDi
+    // brings the focus back, so the outlines are checked in Chromium.
+    test.skip(browserName === 'firefox', 'the window\'s focus stays outside the page after Tab leaves it');
     const { page, parts: p } = dsdemos;
     await fillViews(page);
     for (const view of views) {
