@@ -4,15 +4,20 @@
 // starts; the controls, disabled in the page until then, are enabled once it
 // has.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
+import { readCourseLaunch } from './course-launch.js';
+import { createCourseReport } from './course-report.js';
+import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
 import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
+import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
+import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
 import { createTabs } from './tabs.js';
 import { TEXTS } from './texts.js';
@@ -100,6 +105,36 @@ async function startPage() {
   for (const [target, type] of [[window, 'blur'], [window, 'pagehide'], [document, 'visibilitychange']]) {
     target.addEventListener(type, writer.flush);
   }
+
+  // The practice round under way (round-state.js), kept after each line it
+  // takes: in the address and the browser's storage, or, when a course
+  // site opened the page, reported to it (course-report.js).
+  const launch = readCourseLaunch(location.search);
+  const lms = launch === null ? null : connectLms(window, launch.version);
+  let report = null;
+  let round = null;
+  let replaying = false;
+  const storage = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  })();
+  const keepRound = () => {
+    const tally = {
+      right: practice.round.result().right, total: practice.round.question().total, over: round.over,
+      resultsCode: practice.round.resultsCode(),
+    };
+    if (report !== null) {
+      report.round(round, tally);
+      if (!replaying) report.save();
+      return;
+    }
+    link.practice = round;
+    remember();
+    storeRound(storage, round);
+  };
 
   const queuePanel = byId('panel-queue');
   const queueView = createQueueView({
@@ -221,9 +256,15 @@ async function startPage() {
     names: practice.names,
     texts: TEXTS,
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
-    onRound: (round) => {
-      link.practice = round;
-      remember();
+    onRound: ({ code, id }) => {
+      round = { code, id, answers: [], over: false };
+      keepRound();
+    },
+    onAnswer: (answer) => {
+      round.answers.push(answer.line);
+      round.over = answer.over;
+      if (report !== null && answer.answered) report.answer(answer);
+      keepRound();
     },
   });
   createGradingView({
@@ -241,6 +282,18 @@ async function startPage() {
     kindHeading: practice.kindHeading,
     texts: TEXTS,
   });
+  createCourseView({
+    elements: {
+      form: byId('course-form'),
+      code: byId('course-code'),
+      pass: byId('course-pass'),
+      formats: [...document.querySelectorAll('input[name="course-format"]')],
+      notice: byId('course-notice'),
+    },
+    course: practice.course,
+    texts: TEXTS,
+    doc: document,
+  });
   createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
@@ -248,9 +301,61 @@ async function startPage() {
   if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
-  if (saved.practice !== null) {
+  const courseLine = (text) => {
+    byId('course-problem').textContent = text;
+    byId('course-problem').hidden = false;
+  };
+  const courseProblem = (error) => courseLine(error === null ? TEXTS.lmsSaved : TEXTS.lmsRefused(error));
+  let practiceShown = false;
+  if (lms !== null && !lms.start()) {
+    courseLine(TEXTS.lmsStartRefused(lms.error()));
+  } else if (lms !== null) {
+    // Opened by a course site: the round of the package's exercise, for
+    // the site's learner, where the site's record left it.
+    report = createCourseReport({ lms, passMark: launch.passMark, onProblem: courseProblem });
+    window.addEventListener('pagehide', () => report.leave());
     byId('tab-practice').click();
-    practiceView.start(saved.practice.code, saved.practice.id);
+    practiceShown = true;
+    const checked = practice.course.checkCode(launch.code);
+    const learner = report.learner();
+    const id = practice.course.mapId(learner.id);
+    const kept = roundStateFromText(report.savedState());
+    if (checked.code === '') {
+      courseLine(TEXTS.courseCodeRefused(checked.output));
+    } else {
+      byId('course-learner').textContent = TEXTS.courseLearner(learner.name, id, learner.id);
+      byId('course-learner').hidden = false;
+      byId('practice-code').value = checked.code;
+      byId('practice-code').readOnly = true;
+      replaying = true;
+      if (kept !== null && kept.code === checked.code && (kept.id === id || id === '')) {
+        practiceView.resume(kept);
+      } else if (id !== '') {
+        practiceView.start(checked.code, id);
+      }
+      replaying = false;
+      if (round !== null) {
+        byId('practice-start').hidden = true;
+        keepRound();
+      }
+    }
+  } else if (saved.practice !== null) {
+    // The round the link names; or, when the browser holds another round
+    // not yet over, that one if the learner would rather not leave it, and
+    // the same round further on when it is further on there.
+    const stored = loadStoredRound(storage);
+    let chosen = saved.practice;
+    if (stored !== null && !stored.over) {
+      if (!sameRound(stored, chosen)) {
+        if (!window.confirm(TEXTS.leaveRound(stored))) chosen = stored;
+      } else if (stored.answers.length > chosen.answers.length
+        && chosen.answers.every((line, i) => stored.answers[i] === line)) {
+        chosen = stored;
+      }
+    }
+    byId('tab-practice').click();
+    practiceShown = true;
+    practiceView.resume(chosen);
   }
   remember();
   writer.flush();
@@ -266,8 +371,10 @@ async function startPage() {
     else part.inert = false;
   }
   byId('start-note').hidden = true;
-  if (saved.practice === null) byId('command').focus();
-  else byId('practice-answer').focus();
+  if (!practiceShown) byId('command').focus();
+  else if (round !== null && round.over) byId('practice-copy').focus();
+  else if (round !== null) byId('practice-answer').focus();
+  else byId('practice-id').focus();
   // For bench/page.mjs: the moment the page can be used.
   performance.mark('dsdemos-ready');
 }

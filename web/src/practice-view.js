@@ -19,9 +19,15 @@ const RECORD_MAX_CHARS = 400_000;
 //   texts     the page's texts
 //   seed()    a fresh seed: two random 32-bit numbers
 //   onRound(round)  called with { code, id } when a round starts
-// Returns { start(code, id) }.
-export function createPracticeView({ elements, ring, round, names, texts, seed, onRound }) {
-  const { QuestionKind, PracticeStart } = names;
+//   onAnswer(answer)  called after each line the round took (an answer, or
+//               q), once it is drawn: { line, number, total, heading, right,
+//               correct, answered, rightSoFar, over, resultsCode }, where
+//               number, total and heading are the question's (its number,
+//               the round's size, its heading line), right is the right
+//               answer as the feedback writes it and answered is false for q
+// Returns { start(code, id), resume(state) }.
+export function createPracticeView({ elements, ring, round, names, texts, seed, onRound, onAnswer = () => {} }) {
+  const { QuestionKind, PracticeStart, Verdict } = names;
   const queueKinds = [QuestionKind.kQueuePointers, QuestionKind.kQueueValue, QuestionKind.kQueueSteps];
   let shownNumber = 0;
 
@@ -99,11 +105,13 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
     event.preventDefault();
     start(elements.code.value, elements.id.value);
   });
-  elements.answerForm.addEventListener('submit', (event) => {
-    event.preventDefault();
-    const line = elements.answer.value;
-    elements.answer.value = '';
-    const { output } = round.answer(line);
+  // Takes `line` as the answer to the current question, as typed.
+  const answer = (line) => {
+    const asked = round.question();
+    const heading = elements.questionText.textContent.split('\n')[0];
+    const { result, output } = round.answer(line);
+    const answered = result.verdict === Verdict.kRight || result.verdict === Verdict.kWrong;
+    const right = answered ? round.rightAnswer() : '';
     const more = round.next();
     if (output !== '') elements.feedback.textContent = output.replace(/\n$/, '');
     record(output + more);
@@ -113,10 +121,38 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
       elements.summary.textContent = (more === '' ? output : more).trim();
       if (more === '') elements.feedback.textContent = '';
       showEnd();
-      elements.copy.focus();
     } else {
       showQuestion();
     }
+    const end = round.end();
+    if (answered || end.over === 1) {
+      onAnswer({
+        line, number: asked.number, total: asked.total, heading, right, answered,
+        correct: result.verdict === Verdict.kRight, rightSoFar: result.right,
+        over: end.over === 1, resultsCode: round.resultsCode(),
+      });
+    }
+  };
+
+  // Starts the round of `state` (round-state.js) and gives it its lines
+  // again, up to the round's end: the questions, feedback and record come
+  // back as they were. Returns whether the round started.
+  const resume = (state) => {
+    if (!start(state.code, state.id)) return false;
+    for (const line of state.answers) {
+      if (round.end().over === 1) break;
+      answer(line);
+    }
+    if (round.end().over === 1) elements.copy.focus();
+    return true;
+  };
+
+  elements.answerForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const line = elements.answer.value;
+    elements.answer.value = '';
+    answer(line);
+    if (round.end().over === 1) elements.copy.focus();
   });
   elements.copy.addEventListener('click', async () => {
     try {
@@ -130,5 +166,5 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
       elements.copyNotice.textContent = texts.copySelected;
     }
   });
-  return { start };
+  return { start, resume };
 }

@@ -15,7 +15,7 @@ import { createSearchSession, readDemoState } from './search-bridge.js';
 const BRIDGE_MAX_LINE_BYTES = 65536;
 
 // The bytes of base64 text `text`.
-function decodeBase64(text) {
+export function decodeBase64(text) {
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
@@ -37,7 +37,7 @@ function withText(module, text, fn) {
 }
 
 // The bytes that the gzip data `bytes` holds, unpacked by the browser.
-function gunzip(bytes) {
+export function gunzip(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
   return new Response(stream).arrayBuffer();
 }
@@ -156,6 +156,7 @@ export function createBridge(createModule, wasmBase64) {
     const readRow = recordReader(heap32, string(module._WebGradeRowFields()));
     const round = module.stackAlloc(module._WebPracticeSize());
     const grader = module.stackAlloc(module._WebGradeSize());
+    const course = module.stackAlloc(module._WebCourseSize());
     takeOutput();
     const printed = (fn, ...args) => {
       fn(...args);
@@ -170,6 +171,18 @@ export function createBridge(createModule, wasmBase64) {
         PracticeStart: enumeration(string(module._WebPracticeStartNames())),
       },
       kindHeading: (kind) => string(module._WebKindHeading(kind)),
+      course: {
+        // Checks an exercise code for a course package; returns { code,
+        // output }: the code as the C++ writes it ('' when refused) and the
+        // line that says what it holds or why it was refused.
+        checkCode(text) {
+          const taken = withText(module, text, (at, length) => module._WebCourseCheckCode(course, at, length));
+          const output = takeOutput().replace(/\n$/, '');
+          return { code: taken === 1 ? string(module._WebCourseCode(course)) : '', output };
+        },
+        // The id the codes take for a course site's learner id.
+        mapId: (id) => string(withText(module, id, (at, length) => module._WebCourseMapId(course, at, length))),
+      },
       round: {
         // Starts a round on the code typed (blank: a fresh code from
         // `seed`, two 32-bit numbers) for the id typed. Returns { started,
@@ -189,7 +202,11 @@ export function createBridge(createModule, wasmBase64) {
         // What the C++ prints after an answer's output: the next question
         // (or the round's end) after an answer, then the prompt.
         next: () => printed(module._WebPracticeNext, round),
+        // The right answer to the question just answered, as the feedback
+        // writes it: after answer() and before next().
+        rightAnswer: () => printed(module._WebPracticeRightAnswer, round),
         question: () => readQuestion(module._WebPracticeQuestion(round)),
+        result: () => readResult(module._WebPracticeResult(round)),
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
         text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
