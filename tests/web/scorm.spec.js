@@ -354,3 +354,133 @@ for (const version of ['1.2', '2004']) {
     }
   });
 }
+
+// The id the page used, from its line about the learner.
+async function mappedId(p) {
+  return /学号 ([\w-]+)/.exec(await p.learner.textContent())[1];
+}
+
+// Closes the package as a course site does when the learner leaves the
+// activity: the frame goes, the page gets its pagehide.
+async function closePackage(page) {
+  await page.evaluate(() => document.getElementById('sco').remove());
+}
+
+for (const version of ['1.2', '2004']) {
+  test(`SCORM ${version}: closed in the middle and reopened with what the site kept, the round goes on where it was; reopened when over, its summary`, async ({ page }) => {
+    const names = NAMES[version];
+    const own = await siteFor(version);
+    try {
+      const learner = { id: version === '1.2' ? 'wang.wu@example.org' : '9988776655443322110', name: '' };
+      const launch = launchOf(packages[version].dir);
+      let p = frameParts(await openInSite(page, own, { version, record: siteRecord(version, learner), launch }));
+      await expect(p.answer).toBeFocused();
+      const id = await mappedId(p);
+      await expect(p.learner).not.toContainText('你好');
+      const rights = rightAnswers(CODE, id);
+      const typed = [rights[0].right, wrongAnswer(rights[1].right), wrongAnswer(rights[2].right), rights[3].right];
+      await answerAll(p, typed.slice(0, 2));
+      await expect.poll(() => interactions(own, version).length).toBe(2);
+      const commitsBefore = own.commits.length;
+      await closePackage(page);
+      await expect.poll(() => own.commits.length, 'the commit as the page is left').toBeGreaterThan(commitsBefore);
+      expect(await page.evaluate(`${names.api}.isTerminated()`)).toBe(true);
+      expect(names.exit(own)).toBe('suspend');
+      expect(names.status(own)).toBe(names.incomplete);
+      const kept = names.suspendData(own);
+      expect(kept.length).toBeLessThanOrEqual(4096);
+
+      p = frameParts(await openInSite(page, own, {
+        version, record: siteRecord(version, { ...learner, suspendData: kept }), launch,
+      }));
+      await expect(p.answer).toBeFocused();
+      await expect(p.question).toContainText('第3题（共4题）');
+      expect(await p.record.textContent()).toBe(recordAfter(CODE, id, typed.slice(0, 2)));
+      await expect(p.feedback).toContainText('错误');
+      await answerAll(p, typed.slice(2));
+      await expect(p.resultsCode).toBeVisible();
+      await expect.poll(() => names.status(own)).toBe(names.failed);
+      expect(names.raw(own)).toBe('50');
+      expect(interactions(own, version).map(({ id: q, result }) => [q, result])).toEqual([
+        ['q1', 'correct'], ['q2', names.wrong], ['q3', names.wrong], ['q4', 'correct']]);
+      const resultsCode = await p.resultsCode.textContent();
+      expect(graded(resultsCode)).toEqual({ id, right: 2, total: 4 });
+      expect(await p.record.textContent()).toBe(dspractice(['--code', CODE, '--id', id], asInput(typed)).stdout);
+
+      p = frameParts(await openInSite(page, own, {
+        version, record: siteRecord(version, { ...learner, suspendData: names.suspendData(own) }), launch,
+      }));
+      await expect(p.resultsCode).toHaveText(resultsCode);
+      await expect(p.answer).toBeHidden();
+      await expect(p.question).toBeHidden();
+    } finally {
+      await own.close();
+    }
+  });
+}
+
+test('a site that refuses a commit: the page says so with its error, keeps every answer and sends them at the next commit', async ({ page }) => {
+  const version = '1.2';
+  const names = NAMES[version];
+  const own = await siteFor(version);
+  try {
+    const frame = await openInSite(page, own, {
+      version, record: siteRecord(version, { id: 'learner-7', name: '' }), launch: launchOf(packages[version].dir),
+    });
+    const p = frameParts(frame);
+    await expect(p.answer).toBeFocused();
+    const rights = rightAnswers(CODE, 'learner-7');
+    const errorText = await page.evaluate(() => window.API.LMSGetErrorString('101'));
+    expect(errorText).not.toBe('');
+    own.refuseCommits(1);
+    const taken = own.commits.length;
+    await answerAll(p, [rights[0].right]);
+    await expect(p.problem).toHaveText(new RegExp(`错误 101：${errorText}`));
+    await expect(p.feedback).toContainText('正确');
+    expect(own.commits.length, 'nothing taken').toBe(taken);
+    await answerAll(p, [wrongAnswer(rights[1].right)]);
+    await expect(p.problem).toHaveText('课程网站已收下之前没有存上的记录。');
+    expect(interactions(own, version).map(({ id, result }) => [id, result])).toEqual([['q1', 'correct'], ['q2', 'wrong']]);
+    expect(new URLSearchParams(names.suspendData(own)).get('a').split('\n')).toEqual([rights[0].right, wrongAnswer(rights[1].right)]);
+
+    // The last answer's commit refused too: the results code stays in view,
+    // and leaving the page sends it all.
+    await answerAll(p, [rights[2].right]);
+    own.refuseCommits(1);
+    await answerAll(p, [rights[3].right]);
+    await expect(p.problem).toContainText('错误 101');
+    await expect(p.resultsCode).toBeVisible();
+    const resultsCode = await p.resultsCode.textContent();
+    expect(names.status(own)).toBe(names.incomplete);
+    expect(await page.evaluate(() => window.API.isTerminated())).toBe(false);
+    await closePackage(page);
+    await expect.poll(() => names.status(own)).toBe('passed');
+    expect(names.comments(own)).toBe(resultsCode);
+    expect(interactions(own, version)).toHaveLength(4);
+    expect(await page.evaluate(() => window.API.isTerminated())).toBe(true);
+  } finally {
+    await own.close();
+  }
+});
+
+test('without a course site\'s API the package\'s page is the page as always: no round started, nothing reported', async ({ page }) => {
+  const version = '1.2';
+  const own = await siteFor(version);
+  try {
+    const seen = watch(page, '');
+    const launch = launchOf(packages[version].dir);
+    const frame = await openInSite(page, own, { version, record: {}, launch, api: false });
+    const p = frameParts(frame);
+    await expect(frame.getByRole('textbox', { name: '命令', exact: true })).toBeFocused();
+    await expect(frame.getByRole('tab', { name: '队列实验' })).toHaveAttribute('aria-selected', 'true');
+    await expect(p.learner).toBeHidden();
+    await expect(p.problem).toBeHidden();
+    await frame.getByRole('tab', { name: '练习', exact: true }).click();
+    await expect(p.start).toBeVisible();
+    await expect(frame.locator('#practice-code')).toHaveValue('');
+    expect(own.commits).toEqual([]);
+    expect(seen.errors).toEqual([]);
+  } finally {
+    await own.close();
+  }
+});
