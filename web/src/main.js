@@ -47,9 +47,9 @@ const LINK_WRITE_SPACING = 400;
 // Writes the link for `state` ({ commands, table, practice }) into the
 // address when the page is next idle, at most once in LINK_WRITE_SPACING:
 // off the path from a command to its frame. The address is replaced in the session's
-// history without a navigation. Returns { schedule(), flush(), written(),
-// stop() }.
-function linkWriter(state) {
+// history without a navigation; the practice round is kept in `storage`
+// too. Returns { schedule(), flush(), written(), keepRound(), stop() }.
+function linkWriter(state, storage) {
   let written = '';
   let pending = false;
   let stopped = false;
@@ -61,6 +61,7 @@ function linkWriter(state) {
     lastWrite = performance.now();
     written = writeLink(state.commands, state.table, state.practice);
     if (location.hash !== written) history.replaceState(history.state, '', written === '' ? '#' : written);
+    if (state.practice !== null) storeRound(storage, state.practice);
   };
   return {
     schedule() {
@@ -72,6 +73,10 @@ function linkWriter(state) {
     // Writes now what is waiting to be written.
     flush: write,
     written: () => written,
+    // Keeps the practice round now, leaving the address as it is.
+    keepRound: () => {
+      if (state.practice !== null) storeRound(storage, state.practice);
+    },
     // Writes nothing more: the page is about to start afresh.
     stop: () => { stopped = true; },
   };
@@ -94,8 +99,15 @@ async function startPage() {
     return;
   }
 
+  const storage = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  })();
   const link = { commands: [], table: null, practice: null };
-  const writer = linkWriter(link);
+  const writer = linkWriter(link, storage);
   let restoring = true;
   const remember = () => {
     if (!restoring) writer.schedule();
@@ -114,13 +126,6 @@ async function startPage() {
   let report = null;
   let round = null;
   let replaying = false;
-  const storage = (() => {
-    try {
-      return window.localStorage;
-    } catch {
-      return null;
-    }
-  })();
   const keepRound = () => {
     const tally = {
       right: practice.round.result().right, total: practice.round.question().total, over: round.over,
@@ -133,7 +138,6 @@ async function startPage() {
     }
     link.practice = round;
     remember();
-    storeRound(storage, round);
   };
 
   const queuePanel = byId('panel-queue');
@@ -340,18 +344,16 @@ async function startPage() {
       }
     }
   } else if (saved.practice !== null) {
-    // The round the link names; or, when the browser holds another round
-    // not yet over, that one if the learner would rather not leave it, and
-    // the same round further on when it is further on there.
+    // The round the link names, where the browser holds it further on; or,
+    // when the browser holds another round not yet over, that one if the
+    // learner would rather not leave it.
     const stored = loadStoredRound(storage);
     let chosen = saved.practice;
-    if (stored !== null && !stored.over) {
-      if (!sameRound(stored, chosen)) {
-        if (!window.confirm(TEXTS.leaveRound(stored))) chosen = stored;
-      } else if (stored.answers.length > chosen.answers.length
-        && chosen.answers.every((line, i) => stored.answers[i] === line)) {
-        chosen = stored;
-      }
+    if (stored !== null && sameRound(stored, chosen)) {
+      if (stored.answers.length > chosen.answers.length
+        && chosen.answers.every((line, i) => stored.answers[i] === line)) chosen = stored;
+    } else if (stored !== null && !stored.over && !window.confirm(TEXTS.leaveRound(stored))) {
+      chosen = stored;
     }
     byId('tab-practice').click();
     practiceShown = true;
@@ -363,6 +365,7 @@ async function startPage() {
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
     if (location.hash === writer.written()) return;
+    writer.keepRound();
     writer.stop();
     location.reload();
   });
