@@ -484,3 +484,33 @@ test('without a course site\'s API the package\'s page is the page as always: no
     await own.close();
   }
 });
+
+test('a site that refuses to set a value: the page gives its error number and text in one line, and the round goes on to its results code', async ({ page }) => {
+  const version = '2004';
+  const own = await siteFor(version);
+  try {
+    const frame = await openInSite(page, own, {
+      version, record: siteRecord(version, { id: 'learner-8', name: '' }), launch: launchOf(packages[version].dir),
+    });
+    const p = frameParts(frame);
+    await expect(p.answer).toBeFocused();
+    const rights = rightAnswers(CODE, 'learner-8');
+    await answerAll(p, [rights[0].right]);
+    await expect.poll(() => interactions(own, version).length).toBe(1);
+    // The site ends the session on its side (as one that timed out does):
+    // every call after is refused, with scorm-again's own error.
+    await page.evaluate(() => window.API_1484_11.Terminate(''));
+    await answerAll(p, [rights[1].right]);
+    await expect(p.problem).toBeVisible();
+    const [code, text] = await page.evaluate(() => [window.API_1484_11.GetLastError(), window.API_1484_11.GetErrorString(window.API_1484_11.GetLastError())]);
+    expect(code).not.toBe('0');
+    await expect(p.problem).toHaveText(new RegExp(`^课程网站没有收下记录（错误 ${code}：${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}）`));
+    await expect(p.feedback).toContainText('正确');
+    await answerAll(p, rights.slice(2).map((r) => r.right));
+    await expect(p.resultsCode).toBeVisible();
+    expect(graded(await p.resultsCode.textContent())).toEqual({ id: 'learner-8', right: 4, total: 4 });
+    await expect(p.problem).toBeVisible();
+  } finally {
+    await own.close();
+  }
+});

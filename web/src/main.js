@@ -262,6 +262,8 @@ async function startPage() {
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
     onRound: ({ code, id }) => {
       round = { code, id, answers: [], over: false };
+      // A course site's round is the package's only: no other starts.
+      if (report !== null) byId('practice-start').hidden = true;
       keepRound();
     },
     onAnswer: (answer) => {
@@ -338,10 +340,7 @@ async function startPage() {
         practiceView.start(checked.code, id);
       }
       replaying = false;
-      if (round !== null) {
-        byId('practice-start').hidden = true;
-        keepRound();
-      }
+      if (round !== null) keepRound();
     }
   } else if (saved.practice !== null) {
     // The round the link names, where the browser holds it further on; or,
