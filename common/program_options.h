@@ -25,11 +25,13 @@ struct OptionsOutcome {
 };
 
 // What every program's help ends with: its two options and where its
-// documentation is, in each kind of package.
-constexpr const char* CommonHelpText =
+// documentation is, in each kind of package. The manual page's line, which
+// names the program, comes between the options and the rest.
+constexpr const char* CommonOptionsText =
     "选项：\n"
     "  --help     显示这段说明后退出\n"
-    "  --version  显示程序名和版本号后退出\n"
+    "  --version  显示程序名和版本号后退出\n";
+constexpr const char* CommonHelpText =
     "说明文档 README.md：用 Debian 包安装时在 /usr/share/doc/dsdemos/README.md，\n"
     "  .tar.gz 和 .zip 中在 share/doc/dsdemos/README.md。\n"
     "网页版（同样的队列和查找，在浏览器中运行）：用 Debian 包安装时在\n"
@@ -45,11 +47,16 @@ inline int PrintVersion(const char* program)
     return FinishOutput(program);
 }
 
-// Prints `help`, then CommonHelpText, on standard output. Returns the status
-// to end with: 0, or ExitFailure after reporting a failed write.
+// Prints `help`, CommonOptionsText, the line naming `program`'s manual page,
+// then CommonHelpText, on standard output. Returns the status to end with: 0,
+// or ExitFailure after reporting a failed write.
 inline int PrintHelp(const char* program, const char* help)
 {
     std::fputs(help, stdout);
+    std::fputs(CommonOptionsText, stdout);
+    std::fputs("完整的用法见手册页：man ", stdout);
+    std::fputs(program, stdout);
+    std::fputs("（Debian 包和 .tar.gz 中有）\n", stdout);
     std::fputs(CommonHelpText, stdout);
     return FinishOutput(program);
 }
@@ -67,7 +74,7 @@ inline int ReportBadArgument(const char* program, const char* argument)
 
 // Looks at a program's arguments (`argc` and `argv` as main receives them).
 // None: returns {true, 0}, and the program runs. Exactly `--help` or exactly
-// `--version`: prints the help (`help` followed by CommonHelpText) or the
+// `--version`: prints the help (as PrintHelp does) or the
 // version and returns {false, status}. Anything else: reports the first
 // argument it cannot take and returns {false, ExitUsage}. Prints nothing
 // when the program is to run.

@@ -83,6 +83,8 @@ TEST_P(Options, HelpSaysHowToRunItAndWhereTheDocumentationIs)
           "/usr/share/dsdemos/dsdemos.html"}) {
         EXPECT_NE(run.output.find(Console(part)), std::string::npos) << "no " << part;
     }
+    const std::string manual = Console(std::string("man ") + GetParam().name);
+    EXPECT_NE(run.output.find(manual), std::string::npos) << "no line naming the manual page";
     const std::string line_end = Console("\n");
     ASSERT_GE(run.output.size(), line_end.size());
     EXPECT_EQ(run.output.substr(run.output.size() - line_end.size()), line_end);
