@@ -8,6 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import AxeBuilder from '@axe-core/playwright';
 import { unzipSync } from 'fflate';
 import { expect, pagePath, pageUrl, programsDir, test, watch } from './support.js';
 import { startCourseSite } from './scorm-server.mjs';
@@ -514,3 +515,19 @@ test('a site that refuses to set a value: the page gives its error number and te
     await own.close();
   }
 });
+
+for (const colorScheme of ['light', 'dark']) {
+  test(`axe-core finds nothing serious or critical on 课程包, ${colorScheme}, and it does not scroll sideways at 360 px`, async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    await page.emulateMedia({ colorScheme });
+    const c = courseParts(page);
+    await c.tab.click();
+    await c.code.fill('12345');
+    await c.make.click();
+    await expect(c.notice).not.toBeEmpty();
+    const { violations } = await new AxeBuilder({ page }).analyze();
+    expect(violations.filter((v) => ['serious', 'critical'].includes(v.impact)).map((v) => v.id)).toEqual([]);
+    await page.setViewportSize({ width: 360, height: 740 });
+    expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+  });
+}
