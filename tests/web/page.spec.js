@@ -291,14 +291,14 @@ test.describe('the keyboard alone', () => {
     }
     await expect(p.tab('队列实验')).toBeFocused();
     const moves = [['ArrowRight', '查找实验'], ['ArrowRight', 'dequedemo'], ['ArrowRight', 'searchdemo'],
-      ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '队列实验'], ['ArrowLeft', '批改'],
-      ['ArrowLeft', '练习'], ['Home', '队列实验'], ['End', '批改']];
+      ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '课程包'], ['ArrowRight', '队列实验'],
+      ['ArrowLeft', '课程包'], ['ArrowLeft', '批改'], ['Home', '队列实验'], ['End', '课程包']];
     for (const [key, view] of moves) {
       await page.keyboard.press(key);
       await expect(p.tab(view), `${key} to ${view}`).toBeFocused();
       await expect(p.tab(view)).toHaveAttribute('aria-selected', 'true');
       await expect(page.getByRole('tabpanel', { name: view })).toBeVisible();
-      for (const other of [...views, '练习', '批改'].filter((name) => name !== view)) {
+      for (const other of [...views, '练习', '批改', '课程包'].filter((name) => name !== view)) {
         await expect(p.tab(other)).toHaveAttribute('aria-selected', 'false');
         await expect(page.getByRole('tabpanel', { name: other })).toBeHidden();
       }
