@@ -1,5 +1,7 @@
-// Browser tests of the page, in Debian's Chromium (never a browser that
+// Browser tests of the page, in two engines: Debian's Chromium, and
+// Debian's Firefox ESR driven through WebDriver BiDi (never a browser that
 // Playwright would download). The page is the built file, opened from disk.
+// One engine's run: npx playwright test --project=chromium (or firefox).
 import { defineConfig } from '@playwright/test';
 
 export default defineConfig({
@@ -11,9 +13,24 @@ export default defineConfig({
   reporter: [['list']],
   outputDir: 'build-web/test-results',
   use: {
-    browserName: 'chromium',
-    launchOptions: { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' },
     viewport: { width: 1280, height: 900 },
     locale: 'zh-CN',
   },
+  projects: [
+    {
+      name: 'chromium',
+      use: {
+        browserName: 'chromium',
+        launchOptions: { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' },
+      },
+    },
+    {
+      name: 'firefox',
+      use: {
+        browserName: 'firefox',
+        channel: 'moz-firefox',
+        launchOptions: { executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr' },
+      },
+    },
+  ],
 });

@@ -15,9 +15,11 @@ namespace {
 
 constexpr DataType kHeld = 50;  // elements in the queue while it is timed
 
-// Keeps kHeld elements in a DoubleQueue and times putting one in at one end
-// with `Insert` and taking one out at the other with `Remove`.
-template <int32_t (*Insert)(DoubleQueue*, DataType), int32_t (*Remove)(DoubleQueue*, DataType*)>
+// Keeps kHeld elements in a DoubleQueue and times `pairs` rounds of putting
+// one in at one end with `Insert` and taking one out at the other with
+// `Remove`: one round per iteration, or a run of them in a loop of its own.
+template <int32_t (*Insert)(DoubleQueue*, DataType), int32_t (*Remove)(DoubleQueue*, DataType*),
+          int32_t pairs>
 void DoubleQueueThrough(benchmark::State& state)
 {
     DoubleQueue Q;
@@ -28,15 +30,17 @@ void DoubleQueueThrough(benchmark::State& state)
     DataType x = 0;
     DataType v = 0;
     for (auto _ : state) {
-        Insert(&Q, ++v);
-        Remove(&Q, &x);
-        benchmark::DoNotOptimize(x);
+        for (int32_t i = 0; i < pairs; ++i) {
+            Insert(&Q, ++v);
+            Remove(&Q, &x);
+            benchmark::DoNotOptimize(x);
+        }
     }
 }
 
 // The same work on std::deque: in at the tail and out at the head when
 // `in_at_tail`, the other way round otherwise.
-template <bool in_at_tail>
+template <bool in_at_tail, int32_t pairs>
 void StdDequeThrough(benchmark::State& state)
 {
     std::deque<DataType> q;
@@ -63,9 +67,11 @@ void StdDequeThrough(benchmark::State& state)
     }
     DataType v = 0;
     for (auto _ : state) {
-        insert(++v);
-        DataType x = remove();
-        benchmark::DoNotOptimize(x);
+        for (int32_t i = 0; i < pairs; ++i) {
+            insert(++v);
+            DataType x = remove();
+            benchmark::DoNotOptimize(x);
+        }
     }
 }
 
@@ -124,10 +130,19 @@ void Search_StdFindReverse(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueTail, DeQueueHead)->Name("DoubleQueue_TailInHeadOut");
-BENCHMARK_TEMPLATE(StdDequeThrough, true)->Name("StdDeque_TailInHeadOut");
-BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueHead, DeQueueTail)->Name("DoubleQueue_HeadInTailOut");
-BENCHMARK_TEMPLATE(StdDequeThrough, false)->Name("StdDeque_HeadInTailOut");
+// One pair per iteration, and runs of 512 pairs per iteration, in each direction.
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueTail, DeQueueHead, 1)
+    ->Name("DoubleQueue_TailInHeadOut");
+BENCHMARK_TEMPLATE(StdDequeThrough, true, 1)->Name("StdDeque_TailInHeadOut");
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueHead, DeQueueTail, 1)
+    ->Name("DoubleQueue_HeadInTailOut");
+BENCHMARK_TEMPLATE(StdDequeThrough, false, 1)->Name("StdDeque_HeadInTailOut");
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueTail, DeQueueHead, 512)
+    ->Name("DoubleQueue_TailInHeadOut_x512");
+BENCHMARK_TEMPLATE(StdDequeThrough, true, 512)->Name("StdDeque_TailInHeadOut_x512");
+BENCHMARK_TEMPLATE(DoubleQueueThrough, EnQueueHead, DeQueueTail, 512)
+    ->Name("DoubleQueue_HeadInTailOut_x512");
+BENCHMARK_TEMPLATE(StdDequeThrough, false, 512)->Name("StdDeque_HeadInTailOut_x512");
 BENCHMARK(Search_Sentinel)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(Search_StdFindReverse)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(Search_BoundedLoop)->Arg(10)->Arg(1000)->Arg(100000);

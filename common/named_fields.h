@@ -3,16 +3,18 @@
 // the layout or the values.
 //
 // A record is a plain struct of int32_t fields, declared from a list macro
-// that applies its argument to each field name in order:
+// that applies its argument to each field in order:
 //
-//     #define DEQUE_STEP_FIELDS(F) F(outcome) F(front) F(rear)
+//     #define DEQUE_STEP_FIELDS(F) F(outcome) F(front) F(rear) F(slots[DoubleQueueSize])
 //     struct DequeStep { DEQUE_STEP_FIELDS(NAMED_FIELD) };
-//     constexpr const char* DequeStepFields = DEQUE_STEP_FIELDS(FIELD_NAME);
 //
-// DequeStepFields is then "outcome front rear ": the field names in the
-// order of their int32_t slots, each followed by one blank. An enumeration
-// is declared the same way with NAMED_VALUE, and its names string lists the
-// enumerators in the order of their values, counted from 0.
+// DEQUE_STEP_FIELDS(FIELD_NAME) is then the literal
+// "outcome front rear slots[DoubleQueueSize] ": the fields in the order of
+// their int32_t slots, each followed by one blank. A field may be an array,
+// its length a number or the name of a constant that the reader is told
+// (the page's facts, web/page_records.h). An enumeration is declared the
+// same way with NAMED_VALUE, and its list names the enumerators in the order
+// of their values, counted from 0.
 #ifndef COMMON_NAMED_FIELDS_H
 #define COMMON_NAMED_FIELDS_H
 

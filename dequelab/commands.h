@@ -15,6 +15,7 @@
 #include "common/line_input.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
+#include "deque/queue_contents.h"
 #include "deque/queue_texts.h"
 
 // What dequelab shows at its start and for `help`. Each command's words
@@ -94,19 +95,6 @@ inline const CommandEntry* EntryOf(Command command)
 inline const char* CommandName(Command command)
 {
     return EntryOf(command)->name;
-}
-
-// How many elements `Q` holds: the slots after front up to rear.
-inline int32_t Count(const DoubleQueue* Q)
-{
-    return (Q->rear - Q->front + DoubleQueueSize) % DoubleQueueSize;
-}
-
-// True when slot `i` holds one of the queue's elements.
-inline bool Holds(const DoubleQueue* Q, int32_t i)
-{
-    const int32_t after_front = (i - Q->front + DoubleQueueSize) % DoubleQueueSize;
-    return after_front >= 1 && after_front <= Count(Q);
 }
 
 constexpr int32_t SlotsPerRow = 25;

@@ -39,6 +39,7 @@ namespace {
 constexpr const char* ProgramName = "dspractice";
 constexpr int32_t MaxFiles = 256;
 
+// The help before its list of kinds (WriteKindsHelp).
 constexpr const char* UsageText =
     "用法：\n"
     "  dspractice                          用新的练习码做一轮练习\n"
@@ -48,9 +49,10 @@ constexpr const char* UsageText =
     "  dspractice --grade [文件...] [--csv 输出.csv]\n"
     "                                      批改结果码，一行一个；没有文件时读标准输入\n"
     "  dspractice --help                   显示这段说明\n"
-    "  dspractice --version                显示版本\n"
-    "题型：queue-pointers（队列·指针）、queue-value（队列·结果）、queue-steps（队列·连续）、\n"
-    "      search-count（查找·次数）、search-position（查找·位置）、search-bounded（查找·对比）\n"
+    "  dspractice --version                显示版本\n";
+
+// Follows the list of kinds in the help.
+constexpr const char* UsageTailText =
     "题数：1 到 50，默认 10；--per-learner：每个学号的题目数字不同。\n"
     "学号：最多16个字符，只能用字母、数字、- 和 _。\n"
     "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n"
@@ -202,6 +204,37 @@ int32_t ReadKinds(const char* text)
     }
 }
 
+// Writes the help's lines that list the kinds, "题型：" and each kind's id
+// and heading, "queue-pointers（队列·指针）", three to a line.
+void WriteKindsHelp()
+{
+    std::fputs("题型：", stdout);
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        if (kind > 0) {
+            std::fputs(kind % 3 == 0 ? "、\n      " : "、", stdout);
+        }
+        std::fputs(Kinds[kind].id, stdout);
+        std::fputs("（", stdout);
+        std::fputs(Kinds[kind].heading, stdout);
+        std::fputs("）", stdout);
+    }
+    std::putchar('\n');
+}
+
+// Writes "dspractice: --kinds 只能列出这些题型，以逗号分隔：" and the kinds'
+// ids, comma-separated, to standard error; returns ExitUsage.
+int RefuseKinds()
+{
+    std::fputs(ProgramName, stderr);
+    std::fputs(": --kinds 只能列出这些题型，以逗号分隔：", stderr);
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        std::fputs(kind > 0 ? "," : "", stderr);
+        std::fputs(Kinds[kind].id, stderr);
+    }
+    std::fputs("（dspractice --help 列出用法）\n", stderr);
+    return ExitUsage;
+}
+
 int NewCode(const Options* options)
 {
     ExerciseCode code = FreshExerciseCode(FreshSeed());
@@ -209,9 +242,7 @@ int NewCode(const Options* options)
     if (options->kinds != nullptr) {
         code.kinds = ReadKinds(options->kinds);
         if (code.kinds == 0) {
-            return RefuseUsage("--kinds 只能列出这些题型，以逗号分隔：",
-                               "queue-pointers,queue-value,queue-steps,search-count,"
-                               "search-position,search-bounded");
+            return RefuseKinds();
         }
     }
     if (options->count != nullptr) {
@@ -350,7 +381,9 @@ int main(int argc, char** argv)
     }
     switch (options.mode) {
     case Mode::kHelp:
-        return PrintHelp(ProgramName, UsageText);
+        std::fputs(UsageText, stdout);
+        WriteKindsHelp();
+        return PrintHelp(ProgramName, UsageTailText);
     case Mode::kVersion:
         return PrintVersion(ProgramName);
     case Mode::kNewCode:

@@ -17,6 +17,18 @@
 
 constexpr int32_t MaxAnswerNumbers = 3;
 
+// True when every kind's answer holds 1 to MaxAnswerNumbers numbers.
+constexpr bool AnswersFit()
+{
+    for (const KindEntry& entry : Kinds) {
+        if (entry.answer_numbers < 1 || entry.answer_numbers > MaxAnswerNumbers) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(AnswersFit(), "an answer holds 1 to MaxAnswerNumbers numbers");
+
 // An answer as read: up to three numbers (front, rear, count; a value; a
 // count or a position), or, for a queue-value question, 空.
 struct GivenAnswer {
@@ -27,7 +39,7 @@ struct GivenAnswer {
 // How many numbers an answer to `kind` holds.
 constexpr int32_t AnswerNumbers(QuestionKind kind)
 {
-    return kind == QuestionKind::kQueuePointers ? 2 : kind == QuestionKind::kQueueSteps ? 3 : 1;
+    return Kinds[static_cast<int32_t>(kind)].answer_numbers;
 }
 
 inline bool SameAnswer(QuestionKind kind, const GivenAnswer* a, const GivenAnswer* b)
@@ -82,30 +94,7 @@ inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer)
 // Writes the line that says what an answer to `kind` looks like.
 inline void SayExpected(QuestionKind kind)
 {
-    switch (kind) {
-    case QuestionKind::kQueuePointers:
-        std::puts(
-            "请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）");
-        break;
-    case QuestionKind::kQueueValue:
-        std::puts("请回答一个整数：命令给出的元素；队列为空时回答 空（输入 q 结束）");
-        break;
-    case QuestionKind::kQueueSteps:
-        std::puts(
-            "请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 "
-            "front=3 rear=7 count=4（输入 q 结束）");
-        break;
-    case QuestionKind::kSearchCount:
-        std::puts("请回答一个整数：SeqSearch 做的比较次数（输入 q 结束）");
-        break;
-    case QuestionKind::kSearchPosition:
-        std::puts(
-            "请回答一个整数：searchdemo 报告的下标；没有找到时回答 0 或 没有找到（输入 q 结束）");
-        break;
-    case QuestionKind::kSearchBounded:
-        std::puts("请回答一个整数：检查下标的循环做的下标测试次数（输入 q 结束）");
-        break;
-    }
+    std::puts(KindEntryOf(kind).expected);
 }
 
 // What a line at the answer prompt held.

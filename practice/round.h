@@ -65,28 +65,7 @@ struct PracticeRound {
 // Writes the line that asks the question of `kind`.
 inline void AskFor(QuestionKind kind)
 {
-    switch (kind) {
-    case QuestionKind::kQueuePointers:
-        std::puts("执行这条命令后，front 和 rear 各是多少？");
-        break;
-    case QuestionKind::kQueueValue:
-        std::puts("这条命令给出的元素是多少？队列为空、给不出元素时回答 空。");
-        break;
-    case QuestionKind::kQueueSteps:
-        std::puts("依次执行这些命令后，front、rear 和元素个数各是多少？");
-        break;
-    case QuestionKind::kSearchCount:
-        std::puts("带哨兵的 SeqSearch 查找这个数，一共比较多少次（与 r[0] 的比较也算）？");
-        break;
-    case QuestionKind::kSearchPosition:
-        std::puts("searchdemo 报告这个数在哪个下标？没有找到时回答 0。");
-        break;
-    case QuestionKind::kSearchBounded:
-        std::puts(
-            "不用哨兵的循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; "
-            "查找这个数，一共做多少次下标测试 i >= 1？");
-        break;
-    }
+    std::puts(KindEntryOf(kind).ask);
 }
 
 // Writes the commands of `question` as dequelab takes them: "命令：hi 5；ho".

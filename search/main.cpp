@@ -7,19 +7,8 @@
 //
 // Answers --help and --version, and refuses any other argument with status
 // 2, as common/program_options.h says; without arguments it runs as above.
-#include <cstdint>
-#include <cstdio>
-
-#include "common/console_io.h"
 #include "common/program_options.h"
-#include "common/stream_status.h"
-#include "search/demo_table.h"
-#include "search/seq_search.h"
-#ifdef DEMO_REPORT_STATE
-#include "web/demo_report.h"
-#endif
-
-constexpr const char* ProgramName = "searchdemo";
+#include "search/search_demo.h"
 
 constexpr const char* UsageText =
     "用法：searchdemo [--help | --version]\n"
@@ -29,44 +18,11 @@ constexpr const char* UsageText =
 
 int main(int argc, char* argv[])
 {
-    const OptionsOutcome options = TakeProgramOptions(argc, argv, ProgramName, UsageText);
+    const OptionsOutcome options = TakeProgramOptions(argc, argv, SearchDemoName, UsageText);
     if (!options.run) {
         return options.status;
     }
-
-    // Slot 0 is the sentinel slot, starting at 0; the data are in slots 1 to N.
-    int32_t r[N + 1] = {0};
-    for (int32_t i = 1; i <= N; ++i) {
-        r[i] = DemoTable[i - 1];
-    }
-    int32_t x = 0;
-
-    for (int32_t i = 1; i <= N; ++i) {
-        WriteInt(stdout, r[i]);
-        std::putchar('\t');
-    }
-    std::putchar('\n');
-    std::fputs("请输入一个数:", stdout);
-    if (OutputFailed(ProgramName)) {
-        return ExitFailure;
-    }
-
-    // Input that holds no number is not searched for: it is simply not found.
-    const bool read = ReadInt(stdin, &x) == 1;
-    if (InputFailed(ProgramName)) {
-        return ExitFailure;
-    }
-    const int32_t fun = read ? SeqSearch(r, N, x) : 0;
-    if (fun != 0) {
-        WriteInt(stdout, x);
-        std::fputs("在数组的下标是", stdout);
-        WriteInt(stdout, fun);
-        std::putchar('\n');
-    } else {
-        std::puts("没有找到");
-    }
-#ifdef DEMO_REPORT_STATE
-    ReportSearchDemo(r, N, x, read, fun);
-#endif
-    return FinishOutput(ProgramName);
+    SearchDemo demo;
+    RunSearchDemo(&demo);
+    return demo.status;
 }

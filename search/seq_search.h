@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// How many slots SeqSearch compares in each turn of its loop.
+constexpr int32_t SeqSearchUnroll = 8;
+
 // Searches slots n, n-1, ..., 1 of `r` for `k` and returns the highest
 // position holding it, or 0 when none does.
 //
@@ -21,9 +24,10 @@ inline int32_t SeqSearch(int32_t* r, int32_t n, int32_t k)
     // no test on i at all. A turn starts with i >= 0 and moves on only when
     // none of its slots matched, so none of them was slot 0 and the next turn
     // starts at i >= 0 again; no slot below 0 is ever read.
-    for (;; i -= 8) {
+    static_assert(SeqSearchUnroll == 8, "the unroll pragma below names the same width");
+    for (;; i -= SeqSearchUnroll) {
 #pragma GCC unroll 8
-        for (int32_t j = 0; j < 8; ++j) {
+        for (int32_t j = 0; j < SeqSearchUnroll; ++j) {
             if (r[i - j] == k) {
                 return i - j;
             }

@@ -1,21 +1,28 @@
-// Puts the page together: page.html with the style sheets and script
-// modules given after it (bundled into one script from main.js, see
-// bundle.mjs, without the comments and indentation its readers need), the
-// Emscripten module's script and its WebAssembly (gzipped, which halves it;
-// the browser unpacks it with its own DecompressionStream), and the queue's
-// operations as they stand in deque/double_queue.h (see
-// queue-code.mjs), all in one file. The modules import the last two from
-// './generated.js', which this writes. The file's Content-Security-Policy
-// lets it run its own scripts, and only those, and load nothing at all.
+// Puts the page together in one file, a function of its inputs alone:
+//   - the template page.html, whose three markers it fills;
+//   - the style sheet, minified by esbuild;
+//   - the Emscripten module's script, minified by terser;
+//   - the script modules reached from the entry (web/src/main.js), bundled
+//     by esbuild into one script and minified, with the module
+//     './generated.js' that this writes: the Emscripten module's WebAssembly
+//     (gzipped, which halves it; the browser unpacks it with its own
+//     DecompressionStream) and the queue's operations as they stand in
+//     deque/double_queue.h (see queue-code.mjs).
+// The page's Content-Security-Policy lets it run its own two scripts, by
+// their hashes, and only those, and load nothing at all. With --depfile it
+// also writes, for the build, every file the page was made of.
 //
-// Usage: node assemble.mjs --module M.js --wasm M.wasm --queue-header H --out PAGE.html
-//        page.html style.css... src/module.js...
+// Usage: node assemble.mjs --template page.html --style style.css --entry src/main.js
+//          --module M.js --wasm M.wasm --queue-header H --out PAGE.html [--depfile PAGE.d]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { bundle, BundleError } from './bundle.mjs';
+import { fileURLToPath } from 'node:url';
 import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
+
+const required = ['template', 'style', 'entry', 'module', 'wasm', 'queue-header', 'out'];
+const optional = ['depfile'];
 
 function fail(message) {
   console.error(`assemble.mjs: ${message}`);
@@ -23,18 +30,17 @@ function fail(message) {
 }
 
 function parseArguments(argv) {
-  const options = { files: [] };
-  for (let i = 0; i < argv.length; i += 1) {
-    const name = argv[i];
-    if (['--module', '--wasm', '--queue-header', '--out'].includes(name)) {
-      if (i + 1 >= argv.length) fail(`${name} needs a value`);
-      options[name.slice(2)] = argv[i + 1];
-      i += 1;
-    } else {
-      options.files.push(name);
+  const options = {};
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = argv[i].replace(/^--/, '');
+    if (!argv[i].startsWith('--') || ![...required, ...optional].includes(name)) {
+      fail(`unknown argument ${argv[i]}`);
     }
+    if (i + 1 >= argv.length) fail(`${argv[i]} needs a value`);
+    if (name in options) fail(`${argv[i]} is given twice`);
+    options[name] = argv[i + 1];
   }
-  for (const name of ['module', 'wasm', 'queue-header', 'out']) {
+  for (const name of required) {
     if (!options[name]) fail(`--${name} is missing`);
   }
   return options;
@@ -48,50 +54,29 @@ function read(path, encoding = 'utf8') {
   }
 }
 
+// The build tools, from node_modules as package-lock.json pins them.
+async function tools() {
+  try {
+    return { esbuild: await import('esbuild'), terser: await import('terser') };
+  } catch (error) {
+    return fail(`cannot load esbuild and terser (${error.message}); "tools/setup test" installs them `
+      + 'into node_modules from package-lock.json');
+  }
+}
+
 // Text for a <script> or <style> element: nothing in it may close the element.
-function embeddable(text, tag, path) {
-  if (text.toLowerCase().includes(`</${tag}`)) fail(`${path} holds "</${tag}"`);
+function embeddable(text, tag, what) {
+  if (text.toLowerCase().includes(`</${tag}`)) fail(`${what} holds "</${tag}"`);
   return text;
-}
-
-// The script `code` without its whole-line comments, its lines' indentation
-// and its blank lines, which the sources keep for their readers and the page
-// need not carry. A line beginning with // is a comment, and a line's
-// leading blanks are indentation, unless a template literal or a string
-// continued with a backslash spans the line before; the page's modules use
-// neither across lines, and a script that does is refused rather than cut.
-function compactScript(code) {
-  const comment = (line) => /^\s*\/\//.test(line);
-  const lines = code.split('\n');
-  lines.forEach((line, i) => {
-    const rest = line.replace(/\\./g, '').replace(/\/\/.*$/, '');
-    if (!comment(line) && ((rest.match(/`/g) ?? []).length % 2 !== 0 || /\\$/.test(line))) {
-      fail(`the bundled script's line ${i + 1} continues a literal on the next line; keep literals on one line`);
-    }
-  });
-  return lines.filter((line) => !comment(line)).map((line) => line.trimStart())
-    .filter((line) => line !== '').join('\n');
-}
-
-// The style sheet `style` without its comments, its lines' indentation and
-// its blank lines. No string in the page's style sheets holds "/*".
-function compactStyle(style) {
-  return style.replace(/\/\*[\s\S]*?\*\//g, '').split('\n').map((line) => line.trim())
-    .filter((line) => line !== '').join('\n');
 }
 
 function sha256(text) {
   return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 
-function assemble(options) {
-  const [template, ...rest] = options.files;
-  if (!template || !template.endsWith('.html')) fail('the first file must be the page template');
-  const styles = rest.filter((path) => path.endsWith('.css'));
-  const scripts = rest.filter((path) => path.endsWith('.js'));
-
-  const style = embeddable(compactStyle(styles.map((path) => read(path)).join('\n')), 'style',
-    'a style sheet');
+// The module './generated.js' as text: what the build knows and the
+// sources do not hold.
+function generatedModule(options) {
   let queueCode;
   let queueSize;
   try {
@@ -102,22 +87,101 @@ function assemble(options) {
     if (error instanceof QueueCodeError) fail(error.message);
     throw error;
   }
-  const sources = new Map(scripts.map((path) => [basename(path), read(path)]));
-  if (sources.size !== scripts.length) fail('two script modules have the same name');
-  if (sources.has('generated.js')) fail('generated.js is written here, not given');
-  // JSON inside a script element, with '<' escaped so nothing can close it.
-  sources.set('generated.js', `export const QUEUE_CODE = ${JSON.stringify(queueCode).replace(/</g, '\\u003c')};\n`
+  const wasm = gzipSync(read(options.wasm, null), { level: 9 }).toString('base64');
+  return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
     + `export const QUEUE_SIZE = ${queueSize};\n`
-    + `export const MODULE_WASM = '${gzipSync(read(options.wasm, null), { level: 9 }).toString('base64')}';\n`);
-  let code;
+    + `export const MODULE_WASM = '${wasm}';\n`;
+}
+
+// esbuild's messages, one line each, as the build prints them.
+function esbuildMessages(messages) {
+  return messages.map(({ text, location }) => (location
+    ? `${location.file}:${location.line}:${location.column + 1}: ${text}` : text)).join('\n');
+}
+
+// esbuild's failure `error` as lines.
+function esbuildFailure(error) {
+  return error.errors?.length > 0 ? esbuildMessages(error.errors) : error.message;
+}
+
+// The page's script: the entry's modules in one strict script, minified.
+// Returns { code, inputs }, inputs being the absolute paths of the files read.
+async function bundleScript(esbuild, options) {
+  const generated = generatedModule(options);
+  let result;
   try {
-    code = bundle(sources, 'main.js');
+    result = await esbuild.build({
+      entryPoints: [options.entry],
+      bundle: true,
+      minify: true,
+      format: 'iife',
+      platform: 'browser',
+      // The Chinese texts as they are, three bytes a character rather than
+      // six of a \u escape.
+      charset: 'utf8',
+      legalComments: 'none',
+      banner: { js: '"use strict";' },
+      write: false,
+      metafile: true,
+      logLevel: 'silent',
+      plugins: [{
+        name: 'generated',
+        setup(build) {
+          build.onResolve({ filter: /^\.\/generated\.js$/ }, () => ({ path: 'generated.js', namespace: 'generated' }));
+          build.onLoad({ filter: /.*/, namespace: 'generated' }, () => ({ contents: generated, loader: 'js' }));
+        },
+      }],
+    });
   } catch (error) {
-    if (error instanceof BundleError) fail(error.message);
-    throw error;
+    return fail(`bundling ${options.entry}:\n${esbuildFailure(error)}`);
   }
-  const module = embeddable(read(options.module), 'script', options.module);
-  const page = embeddable(`(() => {\n'use strict';\n${compactScript(code)}})();\n`, 'script', 'a script');
+  // A warning is a fault in a source (a brace left open, an import of
+  // nothing), which the page must not ship.
+  if (result.warnings.length > 0) fail(`bundling ${options.entry}:\n${esbuildMessages(result.warnings)}`);
+  const inputs = Object.keys(result.metafile.inputs).filter((input) => !input.startsWith('generated:'))
+    .map((input) => resolve(input));
+  return { code: result.outputFiles[0].text.trimEnd(), inputs };
+}
+
+async function minifyStyle(esbuild, path) {
+  try {
+    const result = await esbuild.transform(read(path), {
+      loader: 'css', minify: true, charset: 'utf8', legalComments: 'none', sourcefile: path,
+    });
+    if (result.warnings.length > 0) fail(`minifying ${path}:\n${esbuildMessages(result.warnings)}`);
+    return result.code.trimEnd();
+  } catch (error) {
+    return fail(`minifying ${path}:\n${esbuildFailure(error)}`);
+  }
+}
+
+// Emscripten's script, minified further: its names inside its functions
+// shortened and its code compacted. It is one global, createDsdemosModule,
+// which the top level keeps; the names the module and the WebAssembly
+// exchange are properties, which terser leaves as they are.
+async function minifyModule(terser, path) {
+  try {
+    const result = await terser.minify(read(path), {
+      ecma: 2020, compress: { passes: 2 }, mangle: true, format: { comments: false },
+    });
+    return result.code;
+  } catch (error) {
+    return fail(`minifying ${path}: ${error.message}`);
+  }
+}
+
+// A depfile line for `target`: it depends on `inputs`, blanks escaped.
+function depfile(target, inputs) {
+  const escape = (path) => path.replace(/([ #$])/g, '\\$1');
+  return `${escape(target)}: ${inputs.map(escape).join(' \\\n  ')}\n`;
+}
+
+async function assemble(options) {
+  const { esbuild, terser } = await tools();
+  const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
+  const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
+  const { code, inputs } = await bundleScript(esbuild, options);
+  const page = embeddable(code, 'script', 'the bundle of the script modules');
 
   const policy = [
     "default-src 'none'",
@@ -133,12 +197,18 @@ function assemble(options) {
     '<!-- style -->': `<style>${style}</style>`,
     '<!-- scripts -->': `<script>${module}</script>\n<script>${page}</script>`,
   };
-  let html = read(template);
+  let html = read(options.template);
   for (const [marker, text] of Object.entries(parts)) {
     if (html.split(marker).length !== 2) fail(`the template must hold ${marker} once`);
     html = html.replace(marker, () => text);
   }
   writeFileSync(options.out, html);
+  if (options.depfile) {
+    const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
+      resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
+      resolve(options['queue-header']), ...inputs];
+    writeFileSync(options.depfile, depfile(resolve(options.out), [...new Set(made)]));
+  }
 }
 
-assemble(parseArguments(process.argv.slice(2)));
+await assemble(parseArguments(process.argv.slice(2)));

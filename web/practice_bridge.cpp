@@ -13,6 +13,7 @@
 #include "common/line_input.h"
 #include "common/named_fields.h"
 #include "dequelab/commands.h"
+#include "dequelab/queue_steps.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
 #include "practice/kinds.h"
@@ -20,7 +21,8 @@
 #include "practice/questions.h"
 #include "practice/round.h"
 #include "practice/slips.h"
-#include "web/bridge_text.h"
+#include "web/bridge.h"
+#include "web/page_records.h"
 
 namespace {
 
@@ -42,11 +44,12 @@ struct PracticeSession {
     Line line;
     char code[ExerciseCodeLength + 1];
     bool answered;  // the last line was an answer, and the next question is still to be shown
+    QueuePicture picture;  // the current question's queue as the page last asked to draw it
+    QueueStep step;        // the same, as a step that ran nothing
 };
 
 // The course package's part of the page: the exercise code being checked,
-// as the engine read it and as text, and the course site's learner id as
-// mapped.
+// as text, and the course site's learner id as mapped.
 struct CourseSession {
     Line line;
     char code[ExerciseCodeLength + 1];
@@ -61,67 +64,16 @@ struct GradeSession {
     char code[ExerciseCodeLength + 1];
 };
 
-extern "C" {
-
-const char* WebQuestionViewFields()
-{
-    return QuestionViewFields;
-}
-
-const char* WebAnswerResultFields()
-{
-    return AnswerResultFields;
-}
-
-const char* WebRoundEndFields()
-{
-    return RoundEndFields;
-}
-
-const char* WebGradeRowFields()
-{
-    return GradeRowFields;
-}
-
-const char* WebQuestionKindNames()
-{
-    return QuestionKindNames;
-}
-
-const char* WebVerdictNames()
-{
-    return VerdictNames;
-}
-
-const char* WebSlipNames()
-{
-    return SlipNames;
-}
-
-const char* WebGradedLineNames()
-{
-    return GradedLineNames;
-}
-
 // The heading of kind `kind` (0 to 5), as the questions and the grading
 // lines name it; "" for any other number.
-const char* WebKindHeading(int32_t kind)
+WEB_EXPORT const char* WebKindHeading(int32_t kind)
 {
     return kind >= 0 && kind < KindCount ? Kinds[kind].heading : "";
 }
 
-int32_t WebPracticeSize()
+WEB_EXPORT int32_t WebPracticeSize()
 {
     return sizeof(PracticeSession);
-}
-
-// What WebPracticeStart did.
-#define PRACTICE_STARTS(F) F(kStarted) F(kCodeRefused) F(kIdRefused)
-enum class Start : int32_t { PRACTICE_STARTS(NAMED_VALUE) };
-
-const char* WebPracticeStartNames()
-{
-    return PRACTICE_STARTS(FIELD_NAME);
 }
 
 // Starts a round on the exercise code of `code_length` bytes at `code`, or,
@@ -130,8 +82,9 @@ const char* WebPracticeStartNames()
 // Prints what dspractice prints as the round starts, then the prompt, and
 // returns kStarted; or prints the line that says why the code or the id was
 // refused, and returns kCodeRefused or kIdRefused with no round started.
-int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_length, const char* id,
-                         int32_t id_length, uint32_t seed_low, uint32_t seed_high)
+WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_length,
+                                    const char* id, int32_t id_length, uint32_t seed_low,
+                                    uint32_t seed_high)
 {
     TakeText(code, code_length, &s->line);
     TextCursor words = WholeLine(&s->line);
@@ -144,7 +97,7 @@ int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_leng
         if (problem != CodeProblem::kNone) {
             SayExerciseCodeProblem(stdout, problem);
             std::fflush(stdout);
-            return static_cast<int32_t>(Start::kCodeRefused);
+            return static_cast<int32_t>(PracticeStart::kCodeRefused);
         }
     }
     TakeText(id, id_length, &s->line);
@@ -154,13 +107,13 @@ int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_leng
     if (!IsEmpty(NextWord(&words)) || s->line.too_long || !ReadLearnerId(id_word, &learner)) {
         SayIdProblem(stdout);
         std::fflush(stdout);
-        return static_cast<int32_t>(Start::kIdRefused);
+        return static_cast<int32_t>(PracticeStart::kIdRefused);
     }
     WriteExerciseCode(&exercise, s->code);
     s->answered = false;
     StartRound(&s->round, &exercise, &learner);
     PromptIfWaiting(&s->round);
-    return static_cast<int32_t>(Start::kStarted);
+    return static_cast<int32_t>(PracticeStart::kStarted);
 }
 
 // Takes the line of `length` bytes at `text` as the answer to the current
@@ -169,7 +122,8 @@ int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_leng
 // answer, the line that says what is expected, or, for q, the end of the
 // round. WebPracticeNext then prints the rest. Does nothing once the round
 // is over. Returns the record of the answer.
-const AnswerResult* WebPracticeAnswer(PracticeSession* s, const char* text, int32_t length)
+WEB_EXPORT const AnswerResult* WebPracticeAnswer(PracticeSession* s, const char* text,
+                                                 int32_t length)
 {
     if (s->round.end.over == 0) {
         TakeText(text, length, &s->line);
@@ -182,7 +136,7 @@ const AnswerResult* WebPracticeAnswer(PracticeSession* s, const char* text, int3
 // Prints what dspractice prints after WebPracticeAnswer's part: after an
 // answer the next question or the end of the round, then the prompt while
 // the round goes on.
-void WebPracticeNext(PracticeSession* s)
+WEB_EXPORT void WebPracticeNext(PracticeSession* s)
 {
     if (s->answered) {
         s->answered = false;
@@ -194,73 +148,81 @@ void WebPracticeNext(PracticeSession* s)
 // Prints the right answer to the current question as the feedback writes
 // it; after WebPracticeAnswer and before WebPracticeNext, the question just
 // answered.
-void WebPracticeRightAnswer(const PracticeSession* s)
+WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
 {
     const GivenAnswer right = RightAnswer(&s->round.question);
     PrintAnswer(KindOf(&s->round.question), &right);
     std::fflush(stdout);
 }
 
-const QuestionView* WebPracticeQuestion(const PracticeSession* s)
+WEB_EXPORT const QuestionView* WebPracticeQuestion(const PracticeSession* s)
 {
     return &s->round.question.view;
 }
 
-const AnswerResult* WebPracticeResult(const PracticeSession* s)
-{
-    return &s->round.result;
-}
-
-const RoundEnd* WebPracticeEnd(const PracticeSession* s)
+WEB_EXPORT const RoundEnd* WebPracticeEnd(const PracticeSession* s)
 {
     return &s->round.end;
 }
 
+// 1 when the current question is about the queue, 0 when about the search.
+WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
+{
+    return IsQueueKind(KindOf(&s->round.question)) ? 1 : 0;
+}
+
 // Prints the current question's heading, its commands or key, and what to
 // answer: the question without the drawing of the queue or the table.
-void WebPracticeShowQuestion(const PracticeSession* s)
+WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)
 {
     ShowHeading(&s->round.question);
     ShowTask(&s->round.question);
     std::fflush(stdout);
 }
 
-// 1 when slot `i` of the current question's queue holds an element.
-int32_t WebPracticeHolds(const PracticeSession* s, int32_t i)
+// The address of the current question's queue as the page draws it, a
+// QueuePicture record, taken now.
+WEB_EXPORT const QueuePicture* WebPracticeQueue(PracticeSession* s)
 {
-    return i >= 0 && i < DoubleQueueSize && Holds(&s->round.question.queue, i) ? 1 : 0;
+    TakeQueuePicture(&s->round.question.queue, &s->picture);
+    return &s->picture;
 }
 
-int32_t WebPracticeValue(const PracticeSession* s, int32_t i)
+// The address of a QueueStep record of the current question's queue, as
+// the lab's record of a line that ran nothing: no slot touched, front and
+// rear where they were.
+WEB_EXPORT const QueueStep* WebPracticeStep(PracticeSession* s)
 {
-    return i >= 0 && i < DoubleQueueSize ? s->round.question.queue.data[i] : 0;
+    const DoubleQueue* Q = &s->round.question.queue;
+    TakeQueueStep(Q, Q, LineResult{LineOutcome::kNothing, Command::kHelp, 0, 0}, &s->step);
+    return &s->step;
 }
 
-// The value in slot `i` (1 to n) of the current question's table.
-int32_t WebPracticeTableValue(const PracticeSession* s, int32_t i)
+// The address of the current question's table's slots, 0 to its length
+// (QuestionView's `length`).
+WEB_EXPORT const int32_t* WebPracticeSlots(const PracticeSession* s)
 {
-    const Table& table = s->round.question.table;
-    return i >= 1 && i <= table.n ? table.r[i] : 0;
+    return s->round.question.table.r;
 }
 
 // The round's exercise code and the learner's id, as text.
-const char* WebPracticeCode(const PracticeSession* s)
+WEB_EXPORT const char* WebPracticeCode(const PracticeSession* s)
 {
     return s->code;
 }
 
-const char* WebPracticeId(const PracticeSession* s)
+WEB_EXPORT const char* WebPracticeId(const PracticeSession* s)
 {
     return s->round.record.id.text;
 }
 
 // The results code, once the round is over; "" before.
-const char* WebPracticeResultsCode(const PracticeSession* s)
+WEB_EXPORT const char* WebPracticeResultsCode(const PracticeSession* s)
 {
     return s->round.end.over != 0 ? s->round.results_code : "";
 }
 
-int32_t WebCourseSize()
+WEB_EXPORT int32_t WebCourseSize()
 {
     return sizeof(CourseSession);
 }
@@ -270,7 +232,7 @@ int32_t WebCourseSize()
 // says what the code holds, its text then being WebCourseCode's; or returns
 // 0, WebCourseCode unchanged, and prints the line that says why the code was
 // refused (nothing but blanks is a code of the wrong length).
-int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length)
+WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
     TextCursor words = WholeLine(&s->line);
@@ -291,20 +253,20 @@ int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length)
     return 1;
 }
 
-const char* WebCourseCode(const CourseSession* s)
+WEB_EXPORT const char* WebCourseCode(const CourseSession* s)
 {
     return s->code;
 }
 
 // The id the codes take for the course site's learner id of `length`
 // bytes at `text` (practice/learner_id.h).
-const char* WebCourseMapId(CourseSession* s, const char* text, int32_t length)
+WEB_EXPORT const char* WebCourseMapId(CourseSession* s, const char* text, int32_t length)
 {
     MapLearnerId(text, length > 0 ? static_cast<std::size_t>(length) : 0U, &s->id);
     return s->id.text;
 }
 
-int32_t WebGradeSize()
+WEB_EXPORT int32_t WebGradeSize()
 {
     return sizeof(GradeSession);
 }
@@ -312,7 +274,8 @@ int32_t WebGradeSize()
 // Grades the line of `length` bytes at `text` as line `number` of what
 // --grade reads from standard input, and prints what it prints for it.
 // Returns the record of the line.
-const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length, int32_t number)
+WEB_EXPORT const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length,
+                                        int32_t number)
 {
     TakeText(text, length, &g->line);
     GradeLine(nullptr, number, &g->line, &g->graded);
@@ -322,18 +285,18 @@ const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32_t length, 
 }
 
 // The exercise code and the id of the last line graded, as text.
-const char* WebGradeCode(const GradeSession* g)
+WEB_EXPORT const char* WebGradeCode(const GradeSession* g)
 {
     return g->code;
 }
 
-const char* WebGradeId(const GradeSession* g)
+WEB_EXPORT const char* WebGradeId(const GradeSession* g)
 {
     return g->graded.record.id.text;
 }
 
 // Prints why the last line was refused.
-void WebGradeShowProblem(const GradeSession* g)
+WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
     SayResultsCodeProblem(g->graded.problem);
     std::fflush(stdout);
@@ -341,18 +304,16 @@ void WebGradeShowProblem(const GradeSession* g)
 
 // Print the CSV that --csv writes for standard input: its byte-order mark
 // and header, and the row of the last line graded.
-void WebGradeCsvHeader()
+WEB_EXPORT void WebGradeCsvHeader()
 {
     WriteCsvHeader(stdout);
     std::fflush(stdout);
 }
 
-void WebGradeCsvRow(const GradeSession* g)
+WEB_EXPORT void WebGradeCsvRow(const GradeSession* g)
 {
     if (g->graded.row.outcome == static_cast<int32_t>(GradedLine::kGraded)) {
         WriteCsvRow(stdout, nullptr, g->graded.row.line, &g->graded.record, &g->graded.grade);
     }
     std::fflush(stdout);
 }
-
-}  // extern "C"

@@ -1,5 +1,6 @@
 // Finds, in deque/double_queue.h, the code the page's code panel shows for
-// each queue operation: the function's lines and which of them a call runs.
+// each queue operation, every function the header defines `inline`: the
+// function's lines and which of them a call runs.
 // A function with a test starts with one `if (...) {` on a line of its own
 // making, whose block ends the call with a refusal; the lines after that
 // block run when the call goes on. A function without one runs all its
@@ -9,10 +10,6 @@
 // the header stops the build instead of marking the wrong lines.
 
 export class QueueCodeError extends Error {}
-
-// The functions the page shows, as the bridge's WebDequeFunction names them.
-export const QUEUE_FUNCTIONS = ['InitQueue', 'Empty', 'EnQueueHead', 'EnQueueTail', 'DeQueueHead',
-  'DeQueueTail', 'GetHead', 'GetTail'];
 
 // `text` with its comments, string literals and character literals blanked
 // out (each character but a line end turned into a blank), so that braces
@@ -114,7 +111,13 @@ export function findQueueSize(header) {
   return Number(found[0][1]);
 }
 
-// Every function of QUEUE_FUNCTIONS in `header`, by name.
+// The names of the functions `header` defines `inline`, in its order: the
+// queue's operations, which the bridge's WebDequeFunction names.
+export function queueFunctions(header) {
+  return [...codeOnly(header).matchAll(/^inline\b[^;{(]*?\b(\w+)\s*\(/gm)].map((match) => match[1]);
+}
+
+// Every function of `header` that queueFunctions names, by name.
 export function findQueueCode(header) {
-  return Object.fromEntries(QUEUE_FUNCTIONS.map((name) => [name, findFunction(header, name)]));
+  return Object.fromEntries(queueFunctions(header).map((name) => [name, findFunction(header, name)]));
 }

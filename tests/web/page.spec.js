@@ -4,11 +4,20 @@
 import { statSync } from 'node:fs';
 import AxeBuilder from '@axe-core/playwright';
 import {
-  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pagePath, pageUrl, parts, queueShown,
-  searchlab, tableOf, test, watch,
+  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pagePath, pageUrl, parts, paste,
+  queueShown, searchlab, tableOf, test, watch,
 } from './support.js';
 
 const views = ['队列实验', '查找实验', 'dequedemo', 'searchdemo'];
+
+// Goes to the end of the search just started, by the button 到结尾, unless
+// it has played to its end already (a short search can before a click, and
+// the button is then disabled).
+async function toSearchEnd(p) {
+  await p.search.getByRole('button', { name: '到结尾', exact: true }).evaluate((button) => {
+    if (!button.disabled) button.click();
+  });
+}
 
 // Gives every view something to show: a queue with a long list and a long
 // typed line in its log, a searched table of `tableSize` numbers, both
@@ -19,11 +28,11 @@ async function fillViews(page, tableSize = 1000) {
     await enterCommand(page, line);
   }
   await p.tab('查找实验').click();
-  await p.table.fill(tableOf(tableSize));
+  await paste(p.table, tableOf(tableSize));
   await p.table.press('Enter');
   await p.key.fill('-2147483647');
   await p.key.press('Enter');
-  await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+  await toSearchEnd(p);
   await p.tab('dequedemo').click();
   await page.getByRole('button', { name: '运行 dequedemo', exact: true }).click();
   await expect(p.dequedemoOutput).not.toBeEmpty();
@@ -46,7 +55,7 @@ test.describe('the link', () => {
     await p.tab('查找实验').click();
     await p.key.fill('8');
     await p.key.press('Enter');
-    await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+    await toSearchEnd(p);
     const [search] = searchlab(table, ['8']).searches;
     await expect.poll(async () => (await logEntries(p.searchLog)).at(-1), { message: `${message}: the table` })
       .toBe(search);
@@ -57,7 +66,7 @@ test.describe('the link', () => {
     for (const line of commands) await enterCommand(page, line);
     await p.tab('查找实验').click();
     for (const line of ['1 2', table, 'x y', '1 2 3 '.repeat(6000)]) {
-      await p.table.fill(line);
+      await paste(p.table, line);
       await p.table.press('Enter');
     }
     await expectState(page, 'before');
@@ -103,7 +112,7 @@ test.describe('the link', () => {
     await p.key.fill('43');
     await p.key.press('Enter');
     // The log shows the search whole once the steps reach its end.
-    await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+    await toSearchEnd(p);
     const [search] = searchlab('', ['43']).searches;
     await expect.poll(async () => (await logEntries(p.searchLog)).at(-1)).toBe(search);
   });
@@ -240,11 +249,11 @@ for (const colorScheme of ['light', 'dark']) {
 test('axe-core finds nothing serious or critical on a search of 1,000 numbers', async ({ dsdemos }) => {
   const { page, parts: p } = dsdemos;
   await p.tab('查找实验').click();
-  await p.table.fill(tableOf(1000));
+  await paste(p.table, tableOf(1000));
   await p.table.press('Enter');
   await p.key.fill('1');
   await p.key.press('Enter');
-  await p.search.getByRole('button', { name: '到结尾', exact: true }).click();
+  await toSearchEnd(p);
   expect(await graveViolations(page, ['color-contrast'])).toEqual([]);
 });
 
@@ -356,16 +365,21 @@ function moving(page, root = null) {
   }, root);
 }
 
-test('the pointers move smoothly, and with reduced motion nothing moves', async ({ dsdemos }) => {
+test('the pointers move smoothly', async ({ dsdemos }) => {
   const { page, parts: p } = dsdemos;
   await enterCommand(page, 'ti 5');
   const ring = await p.ring.elementHandle();
   expect(await moving(page, ring), 'the ring moves something').not.toEqual([]);
+});
 
-  await page.emulateMedia({ reducedMotion: 'reduce' });
-  await enterCommand(page, 'hi 3');
-  await enterCommand(page, 'to');
-  expect(await moving(page), 'transitions and animations with reduced motion').toEqual([]);
+test.describe('with reduced motion', () => {
+  test.use({ motionReduced: true });
+
+  test('nothing moves', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    for (const line of ['ti 5', 'hi 3', 'to']) await enterCommand(page, line);
+    expect(await moving(page), 'transitions and animations with reduced motion').toEqual([]);
+  });
 });
 
 test('after Enter in 命令, the status line, the log and the slots are updated by the next frame', async ({ dsdemos }) => {

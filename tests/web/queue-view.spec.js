@@ -146,31 +146,34 @@ async function marks(page) {
   });
 }
 
-test('the slot just written or read is marked, and a pointer that moved shows its old place faintly for that step', async ({ dsdemos }) => {
-  const { page } = dsdemos;
-  await page.emulateMedia({ reducedMotion: 'reduce' });
-  // [line, the slot marked and its value, the old places shown]
-  const expected = [
-    ['ti 5', [0, '5'], { rear: 99 }],
-    ['h', [0, '5'], {}],
-    ['hi 9', [99, '9'], { front: 99 }],
-    ['ti 6', [1, '6'], { rear: 0 }],
-    ['ho', [99, ''], { front: 98 }],
-    ['to', [1, ''], { rear: 1 }],
-    ['t', [0, '5'], {}],
-    ['e', null, {}],
-    ['fill 3', [3, '3'], { rear: 0 }],
-    ['init', null, { rear: 3 }],
-    ['ho', null, {}],
-    ['hi 4', [99, '4'], { front: 99 }],
-  ];
-  for (const [line, touched, ghosts] of expected) {
-    await enterCommand(page, line);
-    expect(await marks(page), line).toEqual({ touched, band: touched !== null, ghosts });
-  }
-  // A line that runs nothing leaves the marks of the last operation.
-  await enterCommand(page, 'not a command');
-  expect(await marks(page)).toEqual({ touched: [99, '4'], band: true, ghosts: { front: 99 } });
+test.describe('with reduced motion, the pointers where they stop', () => {
+  test.use({ motionReduced: true });
+
+  test('the slot just written or read is marked, and a pointer that moved shows its old place faintly for that step', async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    // [line, the slot marked and its value, the old places shown]
+    const expected = [
+      ['ti 5', [0, '5'], { rear: 99 }],
+      ['h', [0, '5'], {}],
+      ['hi 9', [99, '9'], { front: 99 }],
+      ['ti 6', [1, '6'], { rear: 0 }],
+      ['ho', [99, ''], { front: 98 }],
+      ['to', [1, ''], { rear: 1 }],
+      ['t', [0, '5'], {}],
+      ['e', null, {}],
+      ['fill 3', [3, '3'], { rear: 0 }],
+      ['init', null, { rear: 3 }],
+      ['ho', null, {}],
+      ['hi 4', [99, '4'], { front: 99 }],
+    ];
+    for (const [line, touched, ghosts] of expected) {
+      await enterCommand(page, line);
+      expect(await marks(page), line).toEqual({ touched, band: touched !== null, ghosts });
+    }
+    // A line that runs nothing leaves the marks of the last operation.
+    await enterCommand(page, 'not a command');
+    expect(await marks(page)).toEqual({ touched: [99, '4'], band: true, ghosts: { front: 99 } });
+  });
 });
 
 // The rendered size, in CSS px, of each value written beside the ring, its

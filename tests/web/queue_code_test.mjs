@@ -15,11 +15,12 @@ const header = readFileSync(new URL('../../deque/double_queue.h', import.meta.ur
 // The statements, trimmed, on the lines numbered `numbers` of `found`.
 const statements = (found, numbers) => numbers.map((line) => found.lines[line].trim());
 
-// For each operation: its test's line, then the statements it runs when it
+// For each function the header defines inline: its test's line, then the statements it runs when it
 // refuses and when it goes on.
 const expected = {
   InitQueue: { proceed: ['Q->rear = DoubleQueueSize - 1;', 'Q->front = Q->rear;'] },
   Empty: { proceed: ['return Q->rear == Q->front ? 1 : 0;'] },
+  IsFull: { proceed: ['return RingNext(Q->rear) == Q->front;'] },
   EnQueueHead: {
     test: 'if (IsFull(Q)) {',
     refuse: ['std::puts("上溢错误，插入失败");', 'return 0;'],

@@ -5,7 +5,7 @@
 // at each step, the stop at r[0], the play time of a long miss, the keys on
 // the cells and in the boxes, and the bars to scale.
 import {
-  expect, logEntries, searchlab, searchlabRefusal, tableOf, test,
+  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test,
 } from './support.js';
 
 // Shows the search view of the page that `dsdemos` opened.
@@ -14,9 +14,9 @@ async function openSearch({ parts }) {
   await expect(parts.search).toBeVisible();
 }
 
-// Types `line` into `box` and presses Enter.
+// Puts `line` into `box` (pasted: a table line is long) and presses Enter.
 async function enter(box, line) {
-  await box.fill(line);
+  await paste(box, line);
   await box.press('Enter');
 }
 

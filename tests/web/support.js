@@ -263,7 +263,28 @@ export function expectQuiet(seen) {
 // `test` with the fixture `dsdemos`: the page opened and started, and, after
 // the test, checked to have requested nothing but itself, logged no error
 // and opened no dialog. Gives { page, parts, seen }.
+// And the option `motionReduced`: with test.use({ motionReduced: true }) the
+// page is in a browser that prefers reduced motion. Chromium emulates that;
+// Firefox through WebDriver BiDi ignores the emulation, so a Firefox of its
+// own starts for the test, with the preference set.
 export const test = base.extend({
+  motionReduced: [false, { option: true }],
+  page: async ({
+    page, motionReduced, browserName, playwright, launchOptions, channel, locale,
+  }, use) => {
+    if (!motionReduced) {
+      await use(page);
+    } else if (browserName !== 'firefox') {
+      await page.emulateMedia({ reducedMotion: 'reduce' });
+      await use(page);
+    } else {
+      const firefoxUserPrefs = { ...launchOptions.firefoxUserPrefs, 'ui.prefersReducedMotion': 1 };
+      const browser = await playwright.firefox.launch({ ...launchOptions, channel, firefoxUserPrefs });
+      const context = await browser.newContext({ viewport: page.viewportSize(), locale });
+      await use(await context.newPage());
+      await browser.close();
+    }
+  },
   dsdemos: async ({ page }, use) => {
     const url = pageUrl();
     const seen = watch(page, url);
@@ -273,16 +294,30 @@ export const test = base.extend({
   },
 });
 
+// Puts `text` into the text box `box` as a paste does: the box focused, its
+// text replaced in one edit, which fires the input events a paste fires.
+// Firefox is driven through WebDriver BiDi, where fill() and insertText()
+// press a key per character: seconds for a table line of 1,000 numbers, a
+// time-out for 36,000 characters. For long lines, in both engines.
+export async function paste(box, text) {
+  await box.focus();
+  await box.evaluate((element, value) => {
+    element.select();
+    if (value === '') document.execCommand('delete');
+    else document.execCommand('insertText', false, value);
+  }, text);
+}
+
 // Runs `line` in the command box: types it and presses Enter.
 export async function enterCommand(page, line) {
   const { command } = parts(page);
   // Typed straight on where the box has the focus and is empty, as after
-  // each Enter; that is twice as fast as filling it.
-  if (await command.evaluate((box) => box === document.activeElement && box.value === '')) {
+  // each Enter; that is twice as fast as filling it. A long line is pasted.
+  if (line.length <= 200 && await command.evaluate((box) => box === document.activeElement && box.value === '')) {
     if (line !== '') await page.keyboard.insertText(line);
     await page.keyboard.press('Enter');
   } else {
-    await command.fill(line);
+    await paste(command, line);
     await command.press('Enter');
   }
 }

@@ -72,7 +72,7 @@ export function drawSearchDemoState(container, state, texts) {
   }
   const list = document.createElement('ol');
   list.className = 'cells demo-cells';
-  list.setAttribute('aria-label', texts.searchDemoCellsLabel);
+  list.setAttribute('aria-label', texts.searchDemoCellsLabel(state.n));
   state.values.forEach((value, slot) => {
     let kind = slot === 0 ? 'sentinel' : '';
     if (state.key_read === 1 && slot === state.result) {
@@ -85,8 +85,8 @@ export function drawSearchDemoState(container, state, texts) {
   });
   let says;
   if (state.key_read !== 1) says = texts.searchDemoNoNumber;
-  else if (state.result === 0) says = texts.searchDemoAtSentinel(state.key);
-  else says = texts.searchDemoFound(state.key, state.result);
+  else if (state.result === 0) says = texts.searchDemoAtSentinel(state.key, state.n);
+  else says = texts.searchDemoFound(state.key, state.result, state.n);
   container.replaceChildren(
     paragraph(says, state.key_read === 1 && state.result !== 0 ? 'demo-caption' : 'demo-caption caption-sentinel'),
     list,

@@ -9,7 +9,7 @@ import { createCourseReport } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
+import { MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
@@ -85,10 +85,6 @@ function linkWriter(state, storage) {
 async function startPage() {
   const saved = readLink(location.hash);
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
-  const drawings = [
-    createRing(byId('ring'), QUEUE_SIZE, TEXTS),
-    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
-  ];
   let labs;
   let practice;
   try {
@@ -98,6 +94,11 @@ async function startPage() {
     byId('start-note').hidden = true;
     return;
   }
+  const { DoubleQueueSize } = labs.facts;
+  const drawings = [
+    createRing(byId('ring'), DoubleQueueSize, TEXTS),
+    createRingStrip(byId('ring-strip'), DoubleQueueSize, TEXTS),
+  ];
 
   const storage = (() => {
     try {
@@ -126,9 +127,10 @@ async function startPage() {
   let report = null;
   let round = null;
   let replaying = false;
+  let rightSoFar = 0;
   const keepRound = () => {
     const tally = {
-      right: practice.round.result().right, total: practice.round.question().total, over: round.over,
+      right: rightSoFar, total: practice.round.question().total, over: round.over,
       resultsCode: practice.round.resultsCode(),
     };
     if (report !== null) {
@@ -255,13 +257,14 @@ async function startPage() {
       copy: byId('practice-copy'),
       copyNotice: byId('practice-copy-notice'),
     },
-    ring: createRing(byId('practice-ring'), QUEUE_SIZE, TEXTS),
+    ring: createRing(byId('practice-ring'), DoubleQueueSize, TEXTS),
     round: practice.round,
     names: practice.names,
     texts: TEXTS,
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
     onRound: ({ code, id }) => {
       round = { code, id, answers: [], over: false };
+      rightSoFar = 0;
       // A course site's round is the package's only: no other starts.
       if (report !== null) byId('practice-start').hidden = true;
       keepRound();
@@ -269,6 +272,7 @@ async function startPage() {
     onAnswer: (answer) => {
       round.answers.push(answer.line);
       round.over = answer.over;
+      rightSoFar = answer.rightSoFar;
       if (report !== null && answer.answered) report.answer(answer);
       keepRound();
     },

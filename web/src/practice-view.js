@@ -27,8 +27,7 @@ const RECORD_MAX_CHARS = 400_000;
 //               answer as the feedback writes it and answered is false for q
 // Returns { start(code, id), resume(state) }.
 export function createPracticeView({ elements, ring, round, names, texts, seed, onRound, onAnswer = () => {} }) {
-  const { QuestionKind, PracticeStart, Verdict } = names;
-  const queueKinds = [QuestionKind.kQueuePointers, QuestionKind.kQueueValue, QuestionKind.kQueueSteps];
+  const { PracticeStart, Verdict } = names;
   let shownNumber = 0;
 
   // Adds `text` to the record as a text node of its own, so that a long
@@ -47,7 +46,8 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
   // The table of the question as the search view draws it: r[0] for the
   // sentinel, then r[1] to r[n].
   const drawCells = (length) => {
-    drawTableCells(elements.cells, length, round.tableValue, texts.sentinelCell);
+    const slots = round.tableSlots();
+    drawTableCells(elements.cells, length, (slot) => slots[slot], texts.sentinelCell);
   };
 
   const showQuestion = () => {
@@ -55,15 +55,11 @@ export function createPracticeView({ elements, ring, round, names, texts, seed, 
     if (question.number === shownNumber) return;
     shownNumber = question.number;
     elements.questionText.textContent = round.text();
-    const queue = queueKinds.includes(question.kind);
+    const queue = round.aboutQueue();
     elements.ringArea.hidden = !queue;
     elements.cells.hidden = queue;
     if (queue) {
-      const step = {
-        front: question.front, rear: question.rear, count: question.count, slot: -1,
-        old_front: question.front, old_rear: question.rear,
-      };
-      ring.update(step, { holds: round.holds, value: round.value }, false);
+      ring.update(round.step(), round.queue(), false);
     } else {
       drawCells(question.length);
     }

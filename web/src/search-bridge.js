@@ -1,20 +1,23 @@
-// The search's side of the bridge: the search by hand on its session record,
-// and what a demo's own run left, read from the records the C++ fills
-// (web/search_bridge.cpp) by the names strings it exports.
-import { enumeration, recordReader } from './records.js';
+// The search's side of the bridge: the search by hand on its session record
+// (web/search_bridge.cpp), and what a demo's own run left, read from the
+// records the page hands the C++ (web/bridge.cpp), by the module's schema
+// (records.js).
 
-// The search by hand on the session record at `session` in `module`.
-// `run(fn, session, text)` calls a C++ function with a line and returns
-// { result, output }; `printed(fn, ...args)` calls one and returns what it
-// printed. Returns the session's functions, the enumerations KEY_LINE and
-// SCAN_LINE, and `code`, the scan's lines as a learner reads them.
-export function createSearchSession({ module, session, run, printed }) {
+// The search by hand on the session record at `session` in `module`, whose
+// schema is `schema`. `run(fn, session, text)` calls a C++ function with a
+// line and returns { result, output }; `printed(fn, ...args)` calls one and
+// returns what it printed. Returns the session's functions, the page's
+// facts, the enumerations KEY_LINE and SCAN_LINE, and `code`, the scan's lines as a
+// learner reads them.
+export function createSearchSession({ module, schema, session, run, printed }) {
   const string = (pointer) => module.UTF8ToString(pointer);
-  const readSearch = recordReader(() => module.HEAP32, string(module._WebTableSearchFields()));
-  const readStep = recordReader(() => module.HEAP32, string(module._WebScanStepFields()));
-  const KEY_LINE = enumeration(string(module._WebKeyLineNames()));
-  const SCAN_LINE = enumeration(string(module._WebScanLineNames()));
+  const readSearch = schema.record('TableSearch');
+  const readStep = schema.record('ScanStep');
+  const KEY_LINE = schema.enumeration('KeyLine');
+  const SCAN_LINE = schema.enumeration('ScanLine');
+  const length = () => module._WebSearchLength(session);
   return {
+    facts: schema.facts,
     KEY_LINE,
     SCAN_LINE,
     code: Object.values(SCAN_LINE).map((line) => string(module._WebScanCode(line))),
@@ -40,30 +43,36 @@ export function createSearchSession({ module, session, run, printed }) {
     // The lines searchlab's log shows when the scan reaches step `position`
     // ("" for a step that adds none).
     stepLines: (position) => printed(module._WebSearchShowStep, session, position),
-    length: () => module._WebSearchLength(session),
-    value: (slot) => module._WebSearchValue(session, slot),
+    length,
+    // The table's slots r[0] to r[n]; r[0] holds the last key searched for.
+    slots: () => schema.int32s(module._WebSearchSlots(session), length() + 1),
   };
 }
 
-// What the demo `name` reported of its run in `module`, once it has ended:
-// for dequedemo { reported, front, rear, count, elements: [{ slot, value }]
+// Runs the demo `name` on the module's standard input, on a record the page
+// reserves on `module`'s stack, and returns what its run left: for
+// dequedemo { reported, front, rear, count, elements: [{ slot, value }]
 // from head to tail }; for searchdemo { reported, key, key_read, result, n,
-// values: [r[0], ..., r[n]] }.
-export function readDemoState(module, name) {
-  const string = (pointer) => module.UTF8ToString(pointer);
+// values: [r[0], ..., r[n]] }. `reported` is 1 when the demo ended with
+// status 0.
+export function readDemoState(module, schema, name) {
   if (name === 'dequedemo') {
-    const read = recordReader(() => module.HEAP32, string(module._WebDequeDemoFields()));
-    const state = read(module._WebDequeDemoReport());
-    const elements = [];
-    for (let k = 0; k < state.count; k += 1) {
-      const slot = module._WebDequeDemoSlot(k);
-      elements.push({ slot, value: module._WebDequeDemoValue(slot) });
-    }
-    return { ...state, elements };
+    const session = module.stackAlloc(module._WebDequeDemoSize());
+    const status = module._WebDequeDemo(session);
+    const queue = schema.record('QueuePicture')(module._WebDequeDemoPicture(session));
+    const elements = queue.order.slice(0, queue.count).map((slot) => ({ slot, value: queue.value[slot] }));
+    return { reported: status === 0 ? 1 : 0, front: queue.front, rear: queue.rear, count: queue.count, elements };
   }
-  const read = recordReader(() => module.HEAP32, string(module._WebSearchDemoFields()));
-  const state = read(module._WebSearchDemoReport());
-  const values = [];
-  for (let slot = 0; slot <= state.n; slot += 1) values.push(module._WebSearchDemoValue(slot));
-  return { ...state, values };
+  const readDemo = schema.record('SearchDemo');
+  const at = module.stackAlloc(readDemo.size);
+  module._WebSearchDemo(at);
+  const demo = readDemo(at);
+  return {
+    reported: demo.status === 0 ? 1 : 0,
+    key: demo.key,
+    key_read: demo.key_read,
+    result: demo.result,
+    n: schema.facts.DemoTableLength,
+    values: demo.r,
+  };
 }

@@ -26,7 +26,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
   const code = createSearchCode({
     list: elements.code, values: elements.codeValues, code: search.code, texts,
   });
-  elements.codeNote.textContent = texts.scanCodeNote;
+  elements.codeNote.textContent = texts.scanCodeNote(search.facts.SeqSearchUnroll);
   const tableHistory = attachLineHistory(elements.tableInput);
   const keyHistory = attachLineHistory(elements.keyInput);
   const { KEY_LINE, SCAN_LINE } = search;
@@ -67,7 +67,8 @@ export function createSearchView({ elements, search, texts, onTable }) {
 
   const drawTable = () => {
     const n = search.length();
-    items = drawTableCells(cells, n, search.value, texts.sentinelCell);
+    const slots = search.slots();
+    items = drawTableCells(cells, n, (slot) => slots[slot], texts.sentinelCell);
     marks = [];
     passedFrom = n + 1;
     current = null;

@@ -56,7 +56,7 @@ export const TEXTS = Object.freeze({
   },
   scanValues: (k, n, i) => `k = ${k}，n = ${n}，i = ${i < 0 ? '（还没有赋值）' : i}`,
   scanValuesNone: '查找时这里显示 k、n 和 i 的值。',
-  scanCodeNote: 'search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较八个槽位。',
+  scanCodeNote: (unroll) => `search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较 ${unroll} 个槽位。`,
   barSentinel: (figure) => `带哨兵的查找：${figure} 次检查`,
   barBounded: (figure) => `每步检查下标的循环：${figure} 次检查`,
   comparisonsMean: (figure) => `comparisons = ${figure}：比较 r[i] 与 k 的次数，从 r[n] 一直比到停下的位置（没找到时包括哨兵 r[0]）；下标从不检查。`,
@@ -86,10 +86,10 @@ export const TEXTS = Object.freeze({
   dequeDemoHead: '队头',
   dequeDemoTail: '队尾',
   dequeDemoFigures: '队列的 front、rear 和元素个数',
-  searchDemoCellsLabel: 'searchdemo 的数表 r[0] 到 r[10]',
+  searchDemoCellsLabel: (n) => `searchdemo 的数表 r[0] 到 r[${n}]`,
   searchDemoNoNumber: '输入里没有读到数：没有查找，结果是没有找到。',
-  searchDemoAtSentinel: (key) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 比到 r[0]：停在哨兵，没有找到。`,
-  searchDemoFound: (key, slot) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[10] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
+  searchDemoAtSentinel: (key, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 比到 r[0]：停在哨兵，没有找到。`,
+  searchDemoFound: (key, slot, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
 
   // The course package (课程包), and the page inside a course site.
   passMarkRefused: '及格线应当是 0 到 100 之间的整数（百分比）。',

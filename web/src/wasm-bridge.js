@@ -3,16 +3,11 @@
 // and the records it filled. Nothing here knows what a line means or what
 // the queue holds; it asks.
 //
-// The C++ functions it calls are web/bridge.cpp's, and for the search
-// web/search_bridge.cpp's, through search-bridge.js. A record is read through
-// records.js by the names string the C++ exports for it.
-import { enumeration, recordReader } from './records.js';
+// The C++ functions it calls are web/bridge.cpp's, web/practice_bridge.cpp's
+// and, through search-bridge.js, web/search_bridge.cpp's. A record or an
+// enumeration is read through records.js by the schema the module declares.
+import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
-
-// The longest text passed in, in bytes: past the C++'s own line limit, so
-// that it sees a longer line as too long and says so, but small enough for
-// the module's stack.
-const BRIDGE_MAX_LINE_BYTES = 65536;
 
 // The bytes of base64 text `text`.
 export function decodeBase64(text) {
@@ -23,11 +18,13 @@ export function decodeBase64(text) {
 }
 
 // Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
-// cut at BRIDGE_MAX_LINE_BYTES, and returns what `fn` returned.
-function withText(module, text, fn) {
+// cut one byte past the longest line the C++ reads whole (`facts`'
+// LineCapacity), so that it sees a longer line as too long and says so, and
+// returns what `fn` returned.
+function withText(module, facts, text, fn) {
   const saved = module.stackSave();
   try {
-    const encoded = new TextEncoder().encode(text).subarray(0, BRIDGE_MAX_LINE_BYTES);
+    const encoded = new TextEncoder().encode(text).subarray(0, facts.LineCapacity + 1);
     const pointer = module.stackAlloc(encoded.length + 1);
     module.HEAPU8.set(encoded, pointer);
     return fn(pointer, encoded.length);
@@ -51,8 +48,11 @@ export function createBridge(createModule, wasmBase64) {
   const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
 
   // Starts a module with `input` as its standard input and returns
-  // { module, takeOutput }, where takeOutput() returns what the module
-  // printed since it was last called, as text.
+  // { module, schema, takeOutput, takeBytes, withText }: the module, its
+  // schema (records.js), takeOutput() and takeBytes(), what the module
+  // printed since either was last called, as text or as bytes, and
+  // withText(text, fn), which calls fn(pointer, length) with `text` in the
+  // module's memory.
   const startModule = async (input) => {
     const bytes = new TextEncoder().encode(input);
     const wasm = await compiled;
@@ -73,16 +73,28 @@ export function createBridge(createModule, wasmBase64) {
       return bytes;
     };
     const takeOutput = () => decoder.decode(takeBytes());
-    return { module, takeOutput, takeBytes };
+    const schema = readSchema(module);
+    return {
+      module, schema, takeOutput, takeBytes, withText: (text, fn) => withText(module, schema.facts, text, fn),
+    };
   };
+
+  // The queue at a QueuePicture record `picture`, as the ring draws it:
+  // { picture, holds(slot), value(slot) }.
+  const drawnQueue = (picture) => ({
+    picture,
+    holds: (slot) => picture.holds[slot] === 1,
+    value: (slot) => picture.value[slot],
+  });
 
   // Starts the labs' module and returns the two sessions, the queue by hand
   // and the search by hand, and the enumerations their records use.
   const startLabs = async () => {
-    const { module, takeOutput } = await startModule('');
+    const { module, schema, takeOutput, withText: withLine } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
-    const readQueueStep = recordReader(() => module.HEAP32, string(module._WebQueueStepFields()));
-    const readPrediction = recordReader(() => module.HEAP32, string(module._WebPredictionResultFields()));
+    const readQueueStep = schema.record('QueueStep');
+    const readPrediction = schema.record('PredictionResult');
+    const readPicture = schema.record('QueuePicture');
     // The records live on the module's stack, below everything a later call
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
@@ -91,8 +103,15 @@ export function createBridge(createModule, wasmBase64) {
     module._WebSearchStart(search);
     takeOutput();
 
+    // The queue as the ring draws it, read again after a line has run.
+    let picture = null;
+    const drawn = () => {
+      picture ??= drawnQueue(readPicture(module._WebDequePicture(deque)));
+      return picture;
+    };
     const run = (fn, session, text) => {
-      const result = withText(module, text, (pointer, length) => fn(session, pointer, length));
+      picture = null;
+      const result = withLine(text, (pointer, length) => fn(session, pointer, length));
       return { result, output: takeOutput() };
     };
     const printed = (fn, ...args) => {
@@ -100,11 +119,12 @@ export function createBridge(createModule, wasmBase64) {
       return takeOutput();
     };
     return {
+      facts: schema.facts,
       names: {
-        LineOutcome: enumeration(string(module._WebLineOutcomeNames())),
-        Command: enumeration(string(module._WebCommandNames())),
-        QueueBranch: enumeration(string(module._WebQueueBranchNames())),
-        Prediction: enumeration(string(module._WebPredictionNames())),
+        LineOutcome: schema.enumeration('LineOutcome'),
+        Command: schema.enumeration('Command'),
+        QueueBranch: schema.enumeration('QueueBranch'),
+        Prediction: schema.enumeration('Prediction'),
       },
       queue: {
         // Runs a command line; returns { step, output }: the QueueStep
@@ -127,19 +147,21 @@ export function createBridge(createModule, wasmBase64) {
         list: () => printed(module._WebDequeList, deque),
         // Whether `line` runs one operation whose front and rear can be
         // predicted (先预测).
-        predictable: (line) => withText(module, line, (pointer, length) => module._WebDequePredictable(deque, pointer, length)) === 1,
+        predictable: (line) => withLine(line, (pointer, length) => module._WebDequePredictable(deque, pointer, length)) === 1,
         // Checks `prediction` of front and rear after `line`, leaving the
         // queue as it is; returns { result, output }, result the
         // PredictionResult record.
         predict(line, prediction) {
-          const at = withText(module, line, (lineAt, lineLength) => withText(module, prediction,
+          const at = withLine(line, (lineAt, lineLength) => withLine(prediction,
             (predictionAt, predictionLength) => module._WebDequePredict(deque, lineAt, lineLength, predictionAt, predictionLength)));
           return { result: readPrediction(at), output: takeOutput() };
         },
-        holds: (slot) => module._WebDequeHolds(deque, slot) === 1,
-        value: (slot) => module._WebDequeValue(deque, slot),
+        // Whether slot `slot` holds an element, and its value, as the
+        // queue is now.
+        holds: (slot) => drawn().holds(slot),
+        value: (slot) => drawn().value(slot),
       },
-      search: createSearchSession({ module, session: search, run, printed }),
+      search: createSearchSession({ module, schema, session: search, run, printed }),
     };
   };
 
@@ -147,13 +169,14 @@ export function createBridge(createModule, wasmBase64) {
   // (web/practice_bridge.cpp), each with what it printed, and the
   // enumerations their records use.
   const startPractice = async () => {
-    const { module, takeOutput, takeBytes } = await startModule('');
+    const { module, schema, takeOutput, takeBytes, withText: withLine } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
-    const heap32 = () => module.HEAP32;
-    const readQuestion = recordReader(heap32, string(module._WebQuestionViewFields()));
-    const readResult = recordReader(heap32, string(module._WebAnswerResultFields()));
-    const readEnd = recordReader(heap32, string(module._WebRoundEndFields()));
-    const readRow = recordReader(heap32, string(module._WebGradeRowFields()));
+    const readQuestion = schema.record('QuestionView');
+    const readResult = schema.record('AnswerResult');
+    const readEnd = schema.record('RoundEnd');
+    const readRow = schema.record('GradeRow');
+    const readPicture = schema.record('QueuePicture');
+    const readQueueStep = schema.record('QueueStep');
     const round = module.stackAlloc(module._WebPracticeSize());
     const grader = module.stackAlloc(module._WebGradeSize());
     const course = module.stackAlloc(module._WebCourseSize());
@@ -163,12 +186,13 @@ export function createBridge(createModule, wasmBase64) {
       return takeOutput();
     };
     return {
+      facts: schema.facts,
       names: {
-        QuestionKind: enumeration(string(module._WebQuestionKindNames())),
-        Verdict: enumeration(string(module._WebVerdictNames())),
-        Slip: enumeration(string(module._WebSlipNames())),
-        GradedLine: enumeration(string(module._WebGradedLineNames())),
-        PracticeStart: enumeration(string(module._WebPracticeStartNames())),
+        QuestionKind: schema.enumeration('QuestionKind'),
+        Verdict: schema.enumeration('Verdict'),
+        Slip: schema.enumeration('Slip'),
+        GradedLine: schema.enumeration('GradedLine'),
+        PracticeStart: schema.enumeration('PracticeStart'),
       },
       kindHeading: (kind) => string(module._WebKindHeading(kind)),
       course: {
@@ -176,19 +200,21 @@ export function createBridge(createModule, wasmBase64) {
         // output }: the code as the C++ writes it ('' when refused) and the
         // line that says what it holds or why it was refused.
         checkCode(text) {
-          const taken = withText(module, text, (at, length) => module._WebCourseCheckCode(course, at, length));
+          const taken = withLine(text, (at, length) => module._WebCourseCheckCode(course, at, length));
           const output = takeOutput().replace(/\n$/, '');
           return { code: taken === 1 ? string(module._WebCourseCode(course)) : '', output };
         },
         // The id the codes take for a course site's learner id.
-        mapId: (id) => string(withText(module, id, (at, length) => module._WebCourseMapId(course, at, length))),
+        mapId: (id) => string(withLine(id, (at, length) => module._WebCourseMapId(course, at, length))),
       },
+      // The kinds' headings, in the order of their values.
+      kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind))),
       round: {
         // Starts a round on the code typed (blank: a fresh code from
         // `seed`, two 32-bit numbers) for the id typed. Returns { started,
         // output }, started being one of names.PracticeStart.
         start(code, id, seed) {
-          const started = withText(module, code, (codeAt, codeLength) => withText(module, id,
+          const started = withLine(code, (codeAt, codeLength) => withLine(id,
             (idAt, idLength) => module._WebPracticeStart(round, codeAt, codeLength, idAt, idLength,
               seed[0], seed[1])));
           return { started, output: takeOutput() };
@@ -196,7 +222,7 @@ export function createBridge(createModule, wasmBase64) {
         // Answers the current question; returns { result, output }, the
         // output being what the C++ printed up to the next question.
         answer(line) {
-          const at = withText(module, line, (pointer, length) => module._WebPracticeAnswer(round, pointer, length));
+          const at = withLine(line, (pointer, length) => module._WebPracticeAnswer(round, pointer, length));
           return { result: readResult(at), output: takeOutput() };
         },
         // What the C++ prints after an answer's output: the next question
@@ -206,13 +232,18 @@ export function createBridge(createModule, wasmBase64) {
         // writes it: after answer() and before next().
         rightAnswer: () => printed(module._WebPracticeRightAnswer, round),
         question: () => readQuestion(module._WebPracticeQuestion(round)),
-        result: () => readResult(module._WebPracticeResult(round)),
+        // Whether the current question is about the queue (or the search).
+        aboutQueue: () => module._WebPracticeAboutQueue(round) === 1,
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
         text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
-        holds: (slot) => module._WebPracticeHolds(round, slot) === 1,
-        value: (slot) => module._WebPracticeValue(round, slot),
-        tableValue: (slot) => module._WebPracticeTableValue(round, slot),
+        // The current question's queue as a QueueStep record of a line that
+        // ran nothing, for the ring.
+        step: () => readQueueStep(module._WebPracticeStep(round)),
+        // The current question's queue as the ring draws it ({ picture,
+        // holds(slot), value(slot) }), and its table's slots r[0] to r[n].
+        queue: () => drawnQueue(readPicture(module._WebPracticeQueue(round))),
+        tableSlots: () => schema.int32s(module._WebPracticeSlots(round), readQuestion(module._WebPracticeQuestion(round)).length + 1),
         code: () => string(module._WebPracticeCode(round)),
         id: () => string(module._WebPracticeId(round)),
         resultsCode: () => string(module._WebPracticeResultsCode(round)),
@@ -221,7 +252,7 @@ export function createBridge(createModule, wasmBase64) {
         // Grades a line as line `number` of --grade's input; returns the
         // GradeRow record.
         line(text, number) {
-          const at = withText(module, text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
+          const at = withLine(text, (pointer, length) => module._WebGradeLine(grader, pointer, length, number));
           takeOutput();
           return readRow(at);
         },
@@ -245,13 +276,9 @@ export function createBridge(createModule, wasmBase64) {
   // standard input. Returns { output, state }: everything it printed, and
   // what its run left, as it reported it (search-bridge.js).
   const runDemo = async (name, input) => {
-    const { module, takeOutput } = await startModule(input);
-    if (name === 'dequedemo') {
-      module._WebDequeDemo();
-    } else {
-      module._WebSearchDemo();
-    }
-    return { output: takeOutput(), state: readDemoState(module, name) };
+    const { module, schema, takeOutput } = await startModule(input);
+    const state = readDemoState(module, schema, name);
+    return { output: takeOutput(), state };
   };
 
   return { startLabs, startPractice, runDemo };

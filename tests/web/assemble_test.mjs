@@ -1,0 +1,150 @@
+// The page's build, web/assemble.mjs, run on small fixtures and on the
+// page's own sources: the one file it writes runs what its modules say,
+// with the build's facts in './generated.js'; its policy's hashes are those
+// of its scripts and style; no text in a module can end its script early;
+// its depfile names every file the page was made of; and what it cannot
+// build stops it with a message naming the cause.
+// Run by Node's test runner (ctest's page_build).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import vm from 'node:vm';
+import { gunzipSync } from 'node:zlib';
+import { findQueueSize } from '../../web/queue-code.mjs';
+
+const web = fileURLToPath(new URL('../../web/', import.meta.url));
+const header = fileURLToPath(new URL('../../deque/double_queue.h', import.meta.url));
+const folder = mkdtempSync(join(tmpdir(), 'dsdemos-assemble-'));
+after(() => rmSync(folder, { recursive: true, force: true }));
+
+const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
+const fixture = {
+  'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n<body><!-- scripts --></body>\n',
+  'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
+  'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
+  'module.wasm': wasm,
+  'main.js': "import { twice, local as other } from './helper.js';\n"
+    + "import { MODULE_WASM, QUEUE_SIZE, QUEUE_CODE } from './generated.js';\n"
+    + "const local = 'main';\n"
+    + 'out.push(twice(local), other, QUEUE_SIZE, MODULE_WASM, Object.keys(QUEUE_CODE).length);\n'
+    + "out.push('</script><script>alert(1)</script>', createFixtureModule(21));\n",
+  'helper.js': "import { deep } from './nested/deep.js';\nexport const local = 'helper';\n"
+    + 'export function twice(text) { return `${text}${text}${deep}`; }\n',
+  'nested/deep.js': "export const deep = '-deep';\n",
+};
+mkdirSync(join(folder, 'nested'));
+for (const [name, text] of Object.entries(fixture)) writeFileSync(join(folder, name), text);
+
+// Runs assemble.mjs with `changes` to its usual arguments (a value of null
+// leaves the argument out). Returns { status, stderr, html, depfile }.
+function assemble(changes = {}) {
+  const options = {
+    template: join(folder, 'page.html'),
+    style: join(folder, 'style.css'),
+    entry: join(folder, 'main.js'),
+    module: join(folder, 'module.js'),
+    wasm: join(folder, 'module.wasm'),
+    'queue-header': header,
+    out: join(folder, 'page.out.html'),
+    depfile: join(folder, 'page.out.d'),
+    ...changes,
+  };
+  rmSync(options.out ?? join(folder, 'none'), { force: true });
+  const args = Object.entries(options).filter(([, value]) => value !== null)
+    .flatMap(([name, value]) => [`--${name}`, value]);
+  const run = spawnSync(process.execPath, [join(web, 'assemble.mjs'), ...args], { encoding: 'utf8' });
+  const readIf = (path) => (run.status === 0 && path ? readFileSync(path, 'utf8') : null);
+  return { status: run.status, stderr: run.stderr, html: readIf(options.out), depfile: readIf(options.depfile) };
+}
+
+// The page's parts: its policy, its style and its scripts' texts.
+function partsOf(html) {
+  return {
+    policy: /<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(html)[1],
+    styles: [...html.matchAll(/<style>([\s\S]*?)<\/style>/g)].map((match) => match[1]),
+    scripts: [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((match) => match[1]),
+  };
+}
+
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+test('the page runs its modules, with the build\'s facts, and nothing ends a script or the style early', () => {
+  const { status, stderr, html } = assemble();
+  assert.equal(status, 0, stderr);
+  const { styles, scripts } = partsOf(html);
+  assert.equal(styles.length, 1);
+  assert.equal(scripts.length, 2);
+  assert.doesNotMatch(styles[0], /a comment/);
+  assert.match(styles[0], /content:"<\\\/style>"\}$/, 'the style sheet whole, its "</style>" escaped');
+  const context = { out: [] };
+  vm.runInNewContext(scripts.join('\n'), context);
+  const [twice, other, size, moduleWasm, functions, closing, module] = context.out;
+  assert.equal(twice, 'mainmain-deep');
+  assert.equal(other, 'helper');
+  assert.equal(size, findQueueSize(readFileSync(header, 'utf8')));
+  assert.deepEqual(gunzipSync(Buffer.from(moduleWasm, 'base64')), wasm);
+  assert.ok(functions > 0, 'the queue\'s functions found in its header');
+  assert.equal(closing, '</script><script>alert(1)</script>');
+  assert.equal(module, 42);
+});
+
+test('the policy allows the page\'s own scripts and style, by hash, and loads nothing', () => {
+  const { html } = assemble();
+  const { policy, styles, scripts } = partsOf(html);
+  const directives = new Map(policy.split('; ').map((item) => [item.split(' ')[0], item]));
+  assert.equal(directives.get('default-src'), "default-src 'none'");
+  assert.equal(directives.get('script-src'), `script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'`);
+  assert.equal(directives.get('style-src'), `style-src ${hash(styles[0])}`);
+});
+
+test('the depfile names the page\'s every source, imported modules at any depth among them', () => {
+  const { depfile } = assemble();
+  const named = depfile.replace(/\\\n/g, ' ').split(/\s+/).filter((item) => item !== '');
+  assert.equal(named[0], `${join(folder, 'page.out.html')}:`);
+  for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'main.js', 'helper.js', 'nested/deep.js']) {
+    assert.ok(named.includes(join(folder, name)), `${name} in ${depfile}`);
+  }
+  assert.ok(named.includes(header));
+  assert.ok(named.includes(join(web, 'assemble.mjs')));
+});
+
+test('every module in web/src is part of the page', () => {
+  const { status, stderr, depfile } = assemble({ entry: join(web, 'src', 'main.js') });
+  assert.equal(status, 0, stderr);
+  const sources = join(web, 'src');
+  for (const name of readdirSync(sources).filter((file) => file.endsWith('.js'))) {
+    assert.ok(depfile.includes(join(sources, name)), `web/src/${name} is imported, at any depth, from main.js`);
+  }
+});
+
+const broken = [
+  ['an import of a file that is not there', { 'bad.js': "import { a } from './gone.js';\nout.push(a);\n" },
+    { entry: 'bad.js' }, /bad\.js:1:\d+: Could not resolve "\.\/gone\.js"/],
+  ['a name its module does not export', { 'bad.js': "import { nothing } from './helper.js';\nout.push(nothing);\n" },
+    { entry: 'bad.js' }, /bad\.js:1:\d+: No matching export in ".*helper\.js" for import "nothing"/],
+  ['a script that does not parse', { 'bad.js': 'out.push(;\n' }, { entry: 'bad.js' }, /bad\.js:1:\d+: /],
+  ['a script with a fault esbuild warns of', { 'bad.js': 'out.push({ size: 1, size: 2 });\n' }, { entry: 'bad.js' },
+    /bad\.js:1:\d+: Duplicate key "size"/],
+  ['a template without the scripts\' marker', { 'bad.html': '<!-- policy --><!-- style -->\n' },
+    { template: 'bad.html' }, /the template must hold <!-- scripts --> once/],
+  ['a style sheet that does not parse', { 'bad.css': 'body { color: red;\n' }, { style: 'bad.css' }, /bad\.css:2:1: Expected "}"/],
+  ['a missing input', {}, { wasm: 'gone.wasm' }, /cannot read .*gone\.wasm/],
+  ['a missing argument', {}, { out: null }, /--out is missing/],
+];
+
+for (const [what, files, changes, message] of broken) {
+  test(`stops with a message: ${what}`, () => {
+    for (const [name, text] of Object.entries(files)) writeFileSync(join(folder, name), text);
+    const paths = Object.fromEntries(Object.entries(changes)
+      .map(([name, value]) => [name, value === null ? null : join(folder, value)]));
+    const { status, stderr } = assemble(paths);
+    assert.equal(status, 1);
+    assert.match(stderr, /^assemble\.mjs: /);
+    assert.match(stderr, message);
+  });
+}
