@@ -134,7 +134,9 @@ test('the page is one file of under 150 KB, its WebAssembly and script inside it
   // Nothing outside the page's own two scripts and one style sheet; the one
   // link only holds the first frame back until the page's end is parsed.
   expect(await page.locator('script[src], link:not([rel="expect"][href="#page-end"]), iframe, object, embed, img').count()).toBe(0);
-  expect(await page.locator('script').count()).toBe(2);
+  expect(await page.locator('script:not([type="text/plain"])').count()).toBe(2);
+  // and the block the page rebuilds its own file from, which is never run.
+  expect(await page.locator('script[type="text/plain"]#page-self').count()).toBe(1);
 });
 
 const crafted = ['<img src=x onerror=alert(1)>', '"><script>alert(2)</script>', '<svg onload=alert(3)>',
