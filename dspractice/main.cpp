@@ -205,23 +205,6 @@ int32_t ReadKinds(const char* text)
     }
 }
 
-// Writes the line that says what a code holds: its kinds, its number of
-// questions and whether each learner's numbers differ.
-void DescribeCode(const ExerciseCode* code)
-{
-    std::fputs("题型：", stdout);
-    bool first = true;
-    for (int32_t kind = 0; kind < KindCount; ++kind) {
-        if (HasKind(code->kinds, kind)) {
-            std::fputs(first ? "" : "、", stdout);
-            first = false;
-            std::fputs(Kinds[kind].heading, stdout);
-        }
-    }
-    PrintValue("；共", code->count, "题；");
-    std::puts(code->per_learner != 0 ? "每个学号的题目数字不同" : "所有人的题目相同");
-}
-
 // Writes the help's lines that list the kinds, "题型：" and each kind's id
 // and heading, "queue-pointers（队列·指针）", three to a line.
 void WriteKindsHelp()
@@ -274,7 +257,7 @@ int NewCode(const Options* options)
     WriteExerciseCode(&code, text);
     std::fputs("练习码：", stdout);
     std::puts(text);
-    DescribeCode(&code);
+    DescribeExerciseCode(&code);
     return FinishOutput(ProgramName);
 }
 

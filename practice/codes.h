@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/console_io.h"
 #include "common/line_input.h"
 #include "practice/answers.h"
 #include "practice/kinds.h"
@@ -234,6 +235,23 @@ inline void SayExerciseCodeProblem(std::FILE* out, CodeProblem problem)
         break;
     }
     std::fputc('\n', out);
+}
+
+// Writes the line that says what a code holds: its kinds, its number of
+// questions and whether each learner's numbers differ.
+inline void DescribeExerciseCode(const ExerciseCode* code)
+{
+    std::fputs("题型：", stdout);
+    bool first = true;
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        if (HasKind(code->kinds, kind)) {
+            std::fputs(first ? "" : "、", stdout);
+            first = false;
+            std::fputs(Kinds[kind].heading, stdout);
+        }
+    }
+    PrintValue("；共", code->count, "题；");
+    std::puts(code->per_learner != 0 ? "每个学号的题目数字不同" : "所有人的题目相同");
 }
 
 // Reads `text`, one word, as a learner's id into `id`. Returns false, with

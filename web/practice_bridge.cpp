@@ -6,6 +6,7 @@
 // an answer, so that the page's record of a round is dspractice's output for
 // the same code, id and answers. The page reads the records by their names
 // strings and draws; every call flushes standard output before it returns.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 #include "practice/codes.h"
 #include "practice/grading.h"
 #include "practice/kinds.h"
+#include "practice/learner_id.h"
 #include "practice/questions.h"
 #include "practice/round.h"
 #include "practice/slips.h"
@@ -44,6 +46,14 @@ struct PracticeSession {
     bool answered;  // the last line was an answer, and the next question is still to be shown
     QueuePicture picture;  // the current question's queue as the page last asked to draw it
     QueueStep step;        // the same, as a step that ran nothing
+};
+
+// The course package's part of the page: the exercise code being checked,
+// as text, and the course site's learner id as mapped.
+struct CourseSession {
+    Line line;
+    char code[ExerciseCodeLength + 1];
+    LearnerId id;
 };
 
 // The grader on the page: the line being read, the batch of the lines
@@ -135,6 +145,16 @@ WEB_EXPORT void WebPracticeNext(PracticeSession* s)
         NextQuestion(&s->round);
     }
     PromptIfWaiting(&s->round);
+}
+
+// Prints the right answer to the current question as the feedback writes
+// it; after WebPracticeAnswer and before WebPracticeNext, the question just
+// answered.
+WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
+{
+    const GivenAnswer right = RightAnswer(&s->round.question);
+    PrintAnswer(KindOf(&s->round.question), &right);
+    std::fflush(stdout);
 }
 
 WEB_EXPORT const QuestionView* WebPracticeQuestion(const PracticeSession* s)
@@ -255,6 +275,50 @@ WEB_EXPORT const char* WebPracticeId(const PracticeSession* s)
 WEB_EXPORT const char* WebPracticeResultsCode(const PracticeSession* s)
 {
     return s->round.end.over != 0 ? s->round.results_code : "";
+}
+
+WEB_EXPORT int32_t WebCourseSize()
+{
+    return sizeof(CourseSession);
+}
+
+// Reads the `length` bytes at `text` as one exercise code, as
+// WebPracticeStart reads a code typed. Returns 1 and prints the line that
+// says what the code holds, its text then being WebCourseCode's; or returns
+// 0, WebCourseCode unchanged, and prints the line that says why the code was
+// refused (nothing but blanks is a code of the wrong length).
+WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length)
+{
+    TakeText(text, length, &s->line);
+    TextCursor words = WholeLine(&s->line);
+    const TextCursor word = NextWord(&words);
+    ExerciseCode exercise{};
+    CodeProblem problem = CodeProblem::kCharacter;
+    if (IsEmpty(NextWord(&words)) && !s->line.too_long) {
+        problem = ReadExerciseCode(word, &exercise);
+    }
+    if (problem != CodeProblem::kNone) {
+        SayExerciseCodeProblem(stdout, problem);
+        std::fflush(stdout);
+        return 0;
+    }
+    WriteExerciseCode(&exercise, s->code);
+    DescribeExerciseCode(&exercise);
+    std::fflush(stdout);
+    return 1;
+}
+
+WEB_EXPORT const char* WebCourseCode(const CourseSession* s)
+{
+    return s->code;
+}
+
+// The id the codes take for the course site's learner id of `length`
+// bytes at `text` (practice/learner_id.h).
+WEB_EXPORT const char* WebCourseMapId(CourseSession* s, const char* text, int32_t length)
+{
+    MapLearnerId(text, length > 0 ? static_cast<std::size_t>(length) : 0U, &s->id);
+    return s->id.text;
 }
 
 WEB_EXPORT int32_t WebGradeSize()

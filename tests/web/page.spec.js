@@ -134,7 +134,9 @@ test('the page is one file of under 150 KB, its WebAssembly and script inside it
   // Nothing outside the page's own two scripts and one style sheet; the one
   // link only holds the first frame back until the page's end is parsed.
   expect(await page.locator('script[src], link:not([rel="expect"][href="#page-end"]), iframe, object, embed, img').count()).toBe(0);
-  expect(await page.locator('script').count()).toBe(2);
+  expect(await page.locator('script:not([type="text/plain"])').count()).toBe(2);
+  // and the block the page rebuilds its own file from, which is never run.
+  expect(await page.locator('script[type="text/plain"]#page-self').count()).toBe(1);
 });
 
 const crafted = ['<img src=x onerror=alert(1)>', '"><script>alert(2)</script>', '<svg onload=alert(3)>',
@@ -349,14 +351,14 @@ test.describe('the keyboard alone', () => {
     }
     await expect(p.tab('队列实验')).toBeFocused();
     const moves = [['ArrowRight', '查找实验'], ['ArrowRight', '队列演示 dequedemo'], ['ArrowRight', '查找演示 searchdemo'],
-      ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '队列实验'], ['ArrowLeft', '批改'],
-      ['ArrowLeft', '练习'], ['Home', '队列实验'], ['End', '批改']];
+      ['ArrowRight', '练习'], ['ArrowRight', '批改'], ['ArrowRight', '课程包'], ['ArrowRight', '队列实验'],
+      ['ArrowLeft', '课程包'], ['ArrowLeft', '批改'], ['Home', '队列实验'], ['End', '课程包']];
     for (const [key, view] of moves) {
       await page.keyboard.press(key);
       await expect(p.tab(view), `${key} to ${view}`).toBeFocused();
       await expect(p.tab(view)).toHaveAttribute('aria-selected', 'true');
       await expect(page.getByRole('tabpanel', { name: view })).toBeVisible();
-      for (const other of [...views, '练习', '批改'].filter((name) => name !== view)) {
+      for (const other of [...views, '练习', '批改', '课程包'].filter((name) => name !== view)) {
         await expect(p.tab(other)).toHaveAttribute('aria-selected', 'false');
         await expect(page.getByRole('tabpanel', { name: other })).toBeHidden();
       }

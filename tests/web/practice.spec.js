@@ -112,14 +112,14 @@ test('a refused code or id gets the console\'s line and starts nothing', async (
   }
 });
 
-test('the address during a round is a link to it: its code and id, never its answers', async ({ dsdemos, browser }) => {
+test('the address during a round is a link to it: its code, id and the answers given', async ({ dsdemos, browser }) => {
   const { page } = dsdemos;
   const code = linesOf(read('search.args'))[1].toUpperCase();
   const p = await startRound(page, code.toLowerCase(), 'k_1');
   await answerAll(p, ['12', '14']);
-  await expect.poll(() => page.evaluate(() => location.hash)).toBe(`#code=${code}&id=k_1`);
+  await expect.poll(() => page.evaluate(() => location.hash)).toBe(`#code=${code}&id=k_1&a=12%0A14`);
   const link = page.url();
-  const first = dspractice(['--code', code, '--id', 'k_1'], '').stdout.replace(/\n\n练习结束[^]*$/, '');
+  const first = dspractice(['--code', code, '--id', 'k_1'], '12\n14\n').stdout.replace(/\n\n练习结束[^]*$/, '');
   const context = await browser.newContext();
   const other = await context.newPage();
   await other.goto(link);

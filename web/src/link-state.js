@@ -1,35 +1,33 @@
 // The page's address as its memory: the fragment records the command lines
 // that ran operations, the table line and the practice round under way (its
-// exercise code and id, never its answers), so that a reload or a copied
-// link shows the same queue, the same table and the same round from its
-// start. The fragment is read as plain
-// text and only ever handed to the C++ as lines to run.
+// exercise code, id and the answers given, see round-state.js), so that a
+// reload or a copied link shows the same queue, the same table and the same
+// round where it was. The fragment is read as plain text and only ever
+// handed to the C++ as lines to run.
+import { readRoundState, writeRoundState } from './round-state.js';
 
 // The most command lines a link replays: more would only be a crafted link.
 const LINK_MAX_COMMANDS = 5000;
 
 // Reads the fragment: { commands: [line...], table: line or null, dropped,
 // practice } where `dropped` counts the command lines left out past the
-// limit, and `practice` is the practice round the link names, { code, id },
-// or null.
+// limit, and `practice` is the practice round the link names (a round state,
+// round-state.js), or null.
 export function readLink(hash) {
   const params = new URLSearchParams(hash.replace(/^#/, ''));
   const commands = (params.get('q') ?? '').split('\n').filter((line) => line.trim() !== '');
   const kept = commands.slice(0, LINK_MAX_COMMANDS);
-  const practice = params.has('code') ? { code: params.get('code'), id: params.get('id') ?? '' } : null;
+  const practice = readRoundState(params);
   return { commands: kept, table: params.get('t'), dropped: commands.length - kept.length, practice };
 }
 
 // The fragment for `commands`, `table` (null for searchdemo's table) and
-// the practice round `practice` ({ code, id }, or null for none).
+// the practice round `practice` (a round state, or null for none).
 export function writeLink(commands, table, practice = null) {
   const params = new URLSearchParams();
   if (commands.length > 0) params.set('q', commands.join('\n'));
   if (table !== null) params.set('t', table);
-  if (practice !== null) {
-    params.set('code', practice.code);
-    if (practice.id !== '') params.set('id', practice.id);
-  }
+  if (practice !== null) writeRoundState(params, practice);
   const text = params.toString();
   return text === '' ? '' : `#${text}`;
 }

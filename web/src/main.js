@@ -4,15 +4,20 @@
 // starts; the controls, disabled in the page until then, are enabled once it
 // has.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
+import { readCourseLaunch } from './course-launch.js';
+import { createCourseReport } from './course-report.js';
+import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
 import { MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
+import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
+import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
 import { createTabs } from './tabs.js';
 import { TEXTS } from './texts.js';
@@ -42,9 +47,9 @@ const LINK_WRITE_SPACING = 400;
 // Writes the link for `state` ({ commands, table, practice }) into the
 // address when the page is next idle, at most once in LINK_WRITE_SPACING:
 // off the path from a command to its frame. The address is replaced in the session's
-// history without a navigation. Returns { schedule(), flush(), written(),
-// stop() }.
-function linkWriter(state) {
+// history without a navigation; the practice round is kept in `storage`
+// too. Returns { schedule(), flush(), written(), keepRound(), stop() }.
+function linkWriter(state, storage) {
   let written = '';
   let pending = false;
   let stopped = false;
@@ -56,6 +61,7 @@ function linkWriter(state) {
     lastWrite = performance.now();
     written = writeLink(state.commands, state.table, state.practice);
     if (location.hash !== written) history.replaceState(history.state, '', written === '' ? '#' : written);
+    if (state.practice !== null) storeRound(storage, state.practice);
   };
   return {
     schedule() {
@@ -67,6 +73,10 @@ function linkWriter(state) {
     // Writes now what is waiting to be written.
     flush: write,
     written: () => written,
+    // Keeps the practice round now, leaving the address as it is.
+    keepRound: () => {
+      if (state.practice !== null) storeRound(storage, state.practice);
+    },
     // Writes nothing more: the page is about to start afresh.
     stop: () => { stopped = true; },
   };
@@ -111,8 +121,15 @@ async function startPage() {
     createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, TEXTS),
   ];
 
+  const storage = (() => {
+    try {
+      return window.localStorage;
+    } catch {
+      return null;
+    }
+  })();
   const link = { commands: [], table: null, practice: null };
-  const writer = linkWriter(link);
+  const writer = linkWriter(link, storage);
   let restoring = true;
   const remember = () => {
     if (!restoring) writer.schedule();
@@ -122,6 +139,29 @@ async function startPage() {
   for (const [target, type] of [[window, 'blur'], [window, 'pagehide'], [document, 'visibilitychange']]) {
     target.addEventListener(type, writer.flush);
   }
+
+  // The practice round under way (round-state.js), kept after each line it
+  // takes: in the address and the browser's storage, or, when a course
+  // site opened the page, reported to it (course-report.js).
+  const launch = readCourseLaunch(location.search);
+  const lms = launch === null ? null : connectLms(window, launch.version);
+  let report = null;
+  let round = null;
+  let replaying = false;
+  let rightSoFar = 0;
+  const keepRound = () => {
+    const tally = {
+      right: rightSoFar, total: practice.round.question().total, over: round.over,
+      resultsCode: practice.round.resultsCode(),
+    };
+    if (report !== null) {
+      report.round(round, tally);
+      if (!replaying) report.save();
+      return;
+    }
+    link.practice = round;
+    remember();
+  };
 
   const queuePanel = byId('panel-queue');
   placeCodePanel(byId('code-section'), byId('code-details'), byId('code-slot-narrow'));
@@ -255,9 +295,19 @@ async function startPage() {
     names: practice.names,
     texts: TEXTS,
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
-    onRound: (round) => {
-      link.practice = round;
-      remember();
+    onRound: ({ code, id }) => {
+      round = { code, id, answers: [], over: false };
+      rightSoFar = 0;
+      // A course site's round is the package's only: no other starts.
+      if (report !== null) byId('practice-start').hidden = true;
+      keepRound();
+    },
+    onAnswer: (answer) => {
+      if (answer.line !== null) round.answers.push(answer.line);
+      round.over = answer.over;
+      rightSoFar = answer.rightSoFar;
+      if (report !== null && answer.answered) report.answer(answer);
+      keepRound();
     },
   });
   createGradingView({
@@ -274,6 +324,18 @@ async function startPage() {
     names: practice.names,
     texts: TEXTS,
   });
+  createCourseView({
+    elements: {
+      form: byId('course-form'),
+      code: byId('course-code'),
+      pass: byId('course-pass'),
+      formats: [...document.querySelectorAll('input[name="course-format"]')],
+      notice: byId('course-notice'),
+    },
+    course: practice.course,
+    texts: TEXTS,
+    doc: document,
+  });
   createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
@@ -281,9 +343,56 @@ async function startPage() {
   if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
-  if (saved.practice !== null) {
+  const courseLine = (text) => {
+    byId('course-problem').textContent = text;
+    byId('course-problem').hidden = false;
+  };
+  const courseProblem = (error) => courseLine(error === null ? TEXTS.lmsSaved : TEXTS.lmsRefused(error));
+  let practiceShown = false;
+  if (lms !== null && !lms.start()) {
+    courseLine(TEXTS.lmsStartRefused(lms.error()));
+  } else if (lms !== null) {
+    // Opened by a course site: the round of the package's exercise, for
+    // the site's learner, where the site's record left it.
+    report = createCourseReport({ lms, passMark: launch.passMark, onProblem: courseProblem });
+    window.addEventListener('pagehide', () => report.leave());
     byId('tab-practice').click();
-    practiceView.start(saved.practice.code, saved.practice.id);
+    practiceShown = true;
+    const checked = practice.course.checkCode(launch.code);
+    const learner = report.learner();
+    const id = practice.course.mapId(learner.id);
+    const kept = roundStateFromText(report.savedState());
+    if (checked.code === '') {
+      courseLine(TEXTS.courseCodeRefused(checked.output));
+    } else {
+      byId('course-learner').textContent = TEXTS.courseLearner(learner.name, id, learner.id);
+      byId('course-learner').hidden = false;
+      byId('practice-code').value = checked.code;
+      byId('practice-code').readOnly = true;
+      replaying = true;
+      if (kept !== null && kept.code === checked.code && (kept.id === id || id === '')) {
+        practiceView.resume(kept);
+      } else if (id !== '') {
+        practiceView.start(checked.code, id);
+      }
+      replaying = false;
+      if (round !== null) keepRound();
+    }
+  } else if (saved.practice !== null) {
+    // The round the link names, where the browser holds it further on; or,
+    // when the browser holds another round not yet over, that one if the
+    // learner would rather not leave it.
+    const stored = loadStoredRound(storage);
+    let chosen = saved.practice;
+    if (stored !== null && sameRound(stored, chosen)) {
+      if (stored.answers.length > chosen.answers.length
+        && chosen.answers.every((line, i) => stored.answers[i] === line)) chosen = stored;
+    } else if (stored !== null && !stored.over && !window.confirm(TEXTS.leaveRound(stored))) {
+      chosen = stored;
+    }
+    byId('tab-practice').click();
+    practiceShown = true;
+    practiceView.resume(chosen);
   }
   remember();
   writer.flush();
@@ -291,6 +400,7 @@ async function startPage() {
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
     if (location.hash === writer.written()) return;
+    writer.keepRound();
     writer.stop();
     location.reload();
   });
@@ -299,8 +409,10 @@ async function startPage() {
     else part.inert = false;
   }
   byId('start-note').hidden = true;
-  if (saved.practice === null) byId('command').focus();
-  else byId('practice-answer').focus();
+  if (!practiceShown) byId('command').focus();
+  else if (round !== null && round.over) byId('practice-copy').focus();
+  else if (round !== null) byId('practice-answer').focus();
+  else byId('practice-id').focus();
   // For bench/page.mjs: the moment the page can be used.
   performance.mark('dsdemos-ready');
 }

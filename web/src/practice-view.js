@@ -25,8 +25,17 @@ const RECORD_MAX_CHARS = 400_000;
 //   texts     the page's texts
 //   seed()    a fresh seed: two random 32-bit numbers
 //   onRound(round)  called with { code, id } when a round starts
-// Returns { start(code, id) }.
-export function createPracticeView({ elements, drawings, round, names, texts, seed, onRound }) {
+//   onAnswer(answer)  called after each line the round took (an answer, or
+//               the q that ended it), once it is drawn, and once more when
+//               the round ends after its last answer: { line, number, total,
+//               heading, right, correct, answered, rightSoFar, over,
+//               resultsCode }, where line is null for the end alone;
+//               number, total and heading are the question's (its number,
+//               the round's size, its heading line); right is the right
+//               answer as the feedback writes it; answered is false for q
+//               and the end
+// Returns { start(code, id), resume(state) }.
+export function createPracticeView({ elements, drawings, round, names, texts, seed, onRound, onAnswer = () => {} }) {
   const { QuestionKind, PracticeStart, Verdict } = names;
   const box = createRefusedLineBox(elements.answer);
   // Where the question stands above the answer box rather than beside it.
@@ -143,6 +152,14 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
     const more = round.next();
     record(more);
     elements.next.hidden = true;
+    const ended = round.end();
+    if (ended.over === 1) {
+      const question = round.question();
+      onAnswer({
+        line: null, number: question.number, total: question.total, heading: '', right: '',
+        correct: false, answered: false, rightSoFar: ended.right, over: true, resultsCode: round.resultsCode(),
+      });
+    }
     hideSteps();
     showFeedback(null, '');
     elements.answer.readOnly = false;
@@ -192,10 +209,17 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   const answer = () => {
     const line = elements.answer.value;
     const question = round.question();
+    const heading = elements.questionText.textContent.split('\n')[0];
     const { result, output } = round.answer(line);
+    const told = (answered, right) => onAnswer({
+      line, number: question.number, total: question.total, heading, right, answered,
+      correct: result.verdict === Verdict.kRight, rightSoFar: result.right,
+      over: round.end().over === 1, resultsCode: round.resultsCode(),
+    });
     if (round.end().over === 1) {
       record(output);
       showEnd(output);
+      told(false, '');
       return;
     }
     if (result.verdict !== Verdict.kRight && result.verdict !== Verdict.kWrong) {
@@ -212,6 +236,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
       return;
     }
     record(output);
+    const right = round.rightAnswer();
     reading = true;
     box.accept();
     elements.answer.readOnly = true;
@@ -228,6 +253,23 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
       if (narrow.matches) elements.answerForm.scrollIntoView({ block: 'start' });
       else elements.feedback.scrollIntoView({ block: 'nearest' });
     });
+    told(true, right);
+  };
+
+  // Starts the round of `state` (round-state.js) and gives it its lines
+  // again: the questions, feedback and record come back as they were, the
+  // last answer's feedback in view, or the round's end once it was seen.
+  // Returns whether the round started.
+  const resume = (state) => {
+    if (!start(state.code, state.id)) return false;
+    for (const line of state.answers) {
+      if (round.end().over === 1) break;
+      if (reading) next();
+      elements.answer.value = line;
+      answer();
+    }
+    if (state.over && reading) next();
+    return true;
   };
 
   elements.startForm.addEventListener('submit', (event) => {
@@ -253,5 +295,5 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
       elements.copyNotice.textContent = texts.copySelected;
     }
   });
-  return { start };
+  return { start, resume };
 }

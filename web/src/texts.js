@@ -105,4 +105,22 @@ export const TEXTS = Object.freeze({
   searchDemoNoNumber: '输入里没有读到数：没有查找，结果是没有找到。',
   searchDemoAtSentinel: (key, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 比到 r[0]：停在哨兵，没有找到。`,
   searchDemoFound: (key, slot, n) => `读到 ${key}，写进 r[0] 当作哨兵；从 r[${n}] 往前比，停在 r[${slot}]：找到了，下标是 ${slot}。`,
+
+  // The course package (课程包), and the page inside a course site.
+  passMarkRefused: '及格线应当是 0 到 100 之间的整数（百分比）。',
+  packageWithoutPage: '这个页面里没有它自己的文件，做不了课程包：请用构建生成的 dsdemos.html。',
+  packageTitle: (code, description) => `数据结构练习 ${code}（${description}）`,
+  packagePageName: 'dsdemos',
+  packageMade: (name, description) => `已生成 ${name}（${description}）：在课程网站上添加 SCORM 活动并上传它。`,
+  courseLearner: (name, id, siteId) => `${name === '' ? '' : `你好，${name}。`}`
+    + `这一轮练习由课程网站记录${id === '' ? '' : `，学号 ${id}`}`
+    + `${siteId !== id ? `（课程网站的学号 ${siteId} 按固定规则换成了本程序收的学号）` : ''}。`,
+  courseCodeRefused: (output) => `课程包里的练习码有误：${output}`,
+  lmsRefused: ({ code, text }) => `课程网站没有收下记录（错误 ${code === '' ? '未知' : code}：${text}）。`
+    + '答案都留在本页，下次作答或离开页面时会再交一次；做完后也可以把结果码另外交给老师。',
+  lmsStartRefused: ({ code, text }) => `课程网站没有接受本页的连接（错误 ${code === '' ? '未知' : code}：${text}），`
+    + '这一轮不会记到课程网站上；做完后请把结果码另外交给老师。',
+  lmsSaved: '课程网站已收下之前没有存上的记录。',
+  leaveRound: ({ code, id, answers }) => `你还有一轮练习没有做完（练习码 ${code}${id === '' ? '' : `，学号 ${id}`}，`
+    + `已答 ${answers.length} 次）。离开它，开始这个链接的练习吗？（取消则回到没做完的那一轮）`,
 });

@@ -10,7 +10,7 @@ import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
 
 // The bytes of base64 text `text`.
-function decodeBase64(text) {
+export function decodeBase64(text) {
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
@@ -34,7 +34,7 @@ function withText(module, facts, text, fn) {
 }
 
 // The bytes that the gzip data `bytes` holds, unpacked by the browser.
-function gunzip(bytes) {
+export function gunzip(bytes) {
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
   return new Response(stream).arrayBuffer();
 }
@@ -179,6 +179,7 @@ export function createBridge(createModule, wasmBase64) {
     const readQueueStep = schema.record('QueueStep');
     const round = module.stackAlloc(module._WebPracticeSize());
     const grader = module.stackAlloc(module._WebGradeSize());
+    const course = module.stackAlloc(module._WebCourseSize());
     takeOutput();
     const printed = (fn, ...args) => {
       fn(...args);
@@ -192,6 +193,18 @@ export function createBridge(createModule, wasmBase64) {
         Slip: schema.enumeration('Slip'),
         GradedLine: schema.enumeration('GradedLine'),
         PracticeStart: schema.enumeration('PracticeStart'),
+      },
+      course: {
+        // Checks an exercise code for a course package; returns { code,
+        // output }: the code as the C++ writes it ('' when refused) and the
+        // line that says what it holds or why it was refused.
+        checkCode(text) {
+          const taken = withLine(text, (at, length) => module._WebCourseCheckCode(course, at, length));
+          const output = takeOutput().replace(/\n$/, '');
+          return { code: taken === 1 ? string(module._WebCourseCode(course)) : '', output };
+        },
+        // The id the codes take for a course site's learner id.
+        mapId: (id) => string(withLine(id, (at, length) => module._WebCourseMapId(course, at, length))),
       },
       // The kinds' headings, in the order of their values.
       kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind))),
@@ -214,6 +227,9 @@ export function createBridge(createModule, wasmBase64) {
         // What the C++ prints after an answer's output: the next question
         // (or the round's end) after an answer, then the prompt.
         next: () => printed(module._WebPracticeNext, round),
+        // The right answer to the question just answered, as the feedback
+        // writes it: after answer() and before next().
+        rightAnswer: () => printed(module._WebPracticeRightAnswer, round),
         question: () => readQuestion(module._WebPracticeQuestion(round)),
         // Whether the current question is about the queue (or the search).
         aboutQueue: () => module._WebPracticeAboutQueue(round) === 1,

@@ -1,0 +1,30 @@
+// What a course package tells its page through the launch address: the
+// SCORM version, the exercise code and the pass mark, as the query
+// `course=1.2&code=CODE&pass=60`.
+import { SCORM_12, SCORM_2004 } from './lms.js';
+
+export const DEFAULT_PASS_MARK = 60;
+
+// The pass mark `text` as a whole percentage 0 to 100, or null.
+export function readPassMark(text) {
+  const trimmed = String(text).trim();
+  if (!/^\d{1,3}$/.test(trimmed)) return null;
+  const mark = Number(trimmed);
+  return mark <= 100 ? mark : null;
+}
+
+// The query for `version`, `code` and `passMark`, without its '?'.
+export function launchParameters({ version, code, passMark }) {
+  return new URLSearchParams({ course: version, code, pass: String(passMark) }).toString();
+}
+
+// The launch the query `search` names: { version, code, passMark }, or null
+// when it names no course package (the page opened as it always was). A
+// pass mark that cannot be read is the default.
+export function readCourseLaunch(search) {
+  const params = new URLSearchParams(search);
+  const version = params.get('course');
+  if (version !== SCORM_12 && version !== SCORM_2004) return null;
+  if (!params.has('code')) return null;
+  return { version, code: params.get('code'), passMark: readPassMark(params.get('pass') ?? '') ?? DEFAULT_PASS_MARK };
+}

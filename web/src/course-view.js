@@ -1,0 +1,53 @@
+// The course package tab (课程包): the exercise code, the pass mark and the
+// format, and a button that downloads the package, made here from the page
+// itself (course-package.js), offline like everything else.
+import { coursePackage } from './course-package.js';
+import { readPassMark } from './course-launch.js';
+import { pageBytes } from './page-self.js';
+
+// Wires the tab.
+//   elements  { form, code, pass, formats (the radio buttons), notice }
+//   course    the bridge's course part: checkCode(text)
+//   texts     the page's texts
+//   doc       the page's document, whose bytes go into the package
+export function createCourseView({ elements, course, texts, doc }) {
+  const download = (name, bytes) => {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/zip' }));
+    const link = doc.createElement('a');
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    doc.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  };
+
+  elements.form.addEventListener('submit', async (event) => {
+    event.preventDefault();
+    const checked = course.checkCode(elements.code.value);
+    if (checked.code === '') {
+      elements.notice.textContent = checked.output;
+      elements.code.focus();
+      return;
+    }
+    const passMark = readPassMark(elements.pass.value);
+    if (passMark === null) {
+      elements.notice.textContent = texts.passMarkRefused;
+      elements.pass.focus();
+      return;
+    }
+    const version = elements.formats.find((radio) => radio.checked)?.value;
+    const page = await pageBytes(doc);
+    if (page === null) {
+      elements.notice.textContent = texts.packageWithoutPage;
+      return;
+    }
+    const made = coursePackage({
+      version, code: checked.code, title: texts.packageTitle(checked.code, checked.output), passMark, page,
+      pageName: texts.packagePageName,
+    });
+    download(made.name, made.bytes);
+    elements.notice.textContent = texts.packageMade(made.name, checked.output);
+  });
+}
