@@ -39,10 +39,13 @@ constexpr const char* GradedLineNames = GRADED_LINES(FIELD_NAME);
 // questions, in all and for each kind by the kind's number (count_by_kind
 // being the round's questions of each kind), and the line that first held
 // the same exercise and learner (0 for none).
-#define GRADE_ROW_FIELDS(F)                                                           \
-    F(line)                                                                           \
-    F(outcome) F(right) F(answered) F(count) F(repeat_of) F(right_by_kind[KindCount]) \
-        F(count_by_kind[KindCount])
+// (clang-format reflows this list differently on each run, so it is left
+// as it stands.)
+// clang-format off
+#define GRADE_ROW_FIELDS(F)                                            \
+    F(line) F(outcome) F(right) F(answered) F(count) F(repeat_of)      \
+    F(right_by_kind[KindCount]) F(count_by_kind[KindCount])
+// clang-format on
 struct GradeRow {
     GRADE_ROW_FIELDS(NAMED_FIELD)
 };
