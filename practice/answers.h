@@ -20,7 +20,9 @@ constexpr int32_t MaxAnswerNumbers = 3;
 // True when every kind's answer holds 1 to MaxAnswerNumbers numbers.
 constexpr bool AnswersFit()
 {
+    // A loop, not std::any_of, which is constexpr only from C++20.
     for (const KindEntry& entry : Kinds) {
+        // cppcheck-suppress useStlAlgorithm
         if (entry.answer_numbers < 1 || entry.answer_numbers > MaxAnswerNumbers) {
             return false;
         }
