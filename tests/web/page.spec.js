@@ -445,7 +445,7 @@ test('after Enter in 命令, the status line, the log and the slots are updated 
   // At each Enter, the first animation frame after it records what the page
   // shows then, and a mutation observer when the status line changed.
   await page.evaluate(() => {
-    const status = document.querySelector('[aria-label="队列状态"]');
+    const status = document.querySelector('#queue-status');
     const log = status.closest('[role="tabpanel"]').querySelector('[role="log"]');
     const slots = () => [...status.closest('[role="tabpanel"]').querySelectorAll('[role="img"]')]
       .map((slot) => slot.getAttribute('aria-label'));

@@ -34,9 +34,10 @@ function practiceParts(page) {
     start: panel.getByRole('button', { name: '开始', exact: true }),
     question: page.getByRole('region', { name: '题目' }),
     answer: page.getByRole('textbox', { name: '答案', exact: true }),
-    feedback: page.getByLabel('上一个答案的反馈'),
+    next: page.locator('#practice-next'),
+    feedback: page.locator('#practice-feedback'),
     record: panel.getByRole('log'),
-    resultsCode: page.getByRole('status', { name: '结果码' }),
+    resultsCode: page.locator('#practice-results-code'),
   };
 }
 
@@ -53,6 +54,8 @@ async function answerAll(p, lines) {
   for (const line of lines) {
     await p.answer.fill(line);
     await p.answer.press('Enter');
+    // An answer's feedback stays until the learner moves on.
+    if (await p.next.isVisible()) await p.next.press('Enter');
   }
 }
 

@@ -122,10 +122,11 @@ async function openInSite(page, site, { version, record, launch, api = true }) {
 function frameParts(frame) {
   return {
     answer: frame.getByRole('textbox', { name: '答案', exact: true }),
+    next: frame.locator('#practice-next'),
     question: frame.getByRole('region', { name: '题目' }),
     record: frame.getByRole('tabpanel', { name: '练习' }).getByRole('log'),
-    feedback: frame.getByLabel('上一个答案的反馈'),
-    resultsCode: frame.getByRole('status', { name: '结果码' }),
+    feedback: frame.locator('#practice-feedback'),
+    resultsCode: frame.locator('#practice-results-code'),
     learner: frame.locator('#course-learner'),
     problem: frame.getByRole('alert'),
     start: frame.locator('#practice-start'),
@@ -136,6 +137,8 @@ async function answerAll(parts, lines) {
   for (const line of lines) {
     await parts.answer.fill(line);
     await parts.answer.press('Enter');
+    // An answer's feedback stays until the learner moves on.
+    if (await parts.next.isVisible()) await parts.next.press('Enter');
   }
 }
 
@@ -397,7 +400,7 @@ for (const version of ['1.2', '2004']) {
       await expect(p.answer).toBeFocused();
       await expect(p.question).toContainText('第3题（共4题）');
       expect(await p.record.textContent()).toBe(recordAfter(CODE, id, typed.slice(0, 2)));
-      await expect(p.feedback).toContainText('错误');
+      await expect(p.record).toContainText('错误');
       await answerAll(p, typed.slice(2));
       await expect(p.resultsCode).toBeVisible();
       await expect.poll(() => names.status(own)).toBe(names.failed);
@@ -437,7 +440,7 @@ test('a site that refuses a commit: the page says so with its error, keeps every
     const taken = own.commits.length;
     await answerAll(p, [rights[0].right]);
     await expect(p.problem).toHaveText(new RegExp(`错误 101：${errorText}`));
-    await expect(p.feedback).toContainText('正确');
+    await expect(p.record).toContainText('正确');
     expect(own.commits.length, 'nothing taken').toBe(taken);
     await answerAll(p, [wrongAnswer(rights[1].right)]);
     await expect(p.problem).toHaveText('课程网站已收下之前没有存上的记录。');
@@ -506,7 +509,7 @@ test('a site that refuses to set a value: the page gives its error number and te
     const [code, text] = await page.evaluate(() => [window.API_1484_11.GetLastError(), window.API_1484_11.GetErrorString(window.API_1484_11.GetLastError())]);
     expect(code).not.toBe('0');
     await expect(p.problem).toHaveText(new RegExp(`^课程网站没有收下记录（错误 ${code}：${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}）`));
-    await expect(p.feedback).toContainText('正确');
+    await expect(p.record).toContainText('正确');
     await answerAll(p, rights.slice(2).map((r) => r.right));
     await expect(p.resultsCode).toBeVisible();
     expect(graded(await p.resultsCode.textContent())).toEqual({ id: 'learner-8', right: 4, total: 4 });

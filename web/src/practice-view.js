@@ -257,8 +257,8 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   };
 
   // Starts the round of `state` (round-state.js) and gives it its lines
-  // again: the questions, feedback and record come back as they were, the
-  // last answer's feedback in view, or the round's end once it was seen.
+  // again: the questions, feedback and record come back as they were, and
+  // the round stands at the question after the last answer, or at its end.
   // Returns whether the round started.
   const resume = (state) => {
     if (!start(state.code, state.id)) return false;
@@ -268,7 +268,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
       elements.answer.value = line;
       answer();
     }
-    if (state.over && reading) next();
+    if (reading) next();
     return true;
   };
 
