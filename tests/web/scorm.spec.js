@@ -447,10 +447,10 @@ test('a site that refuses a commit: the page says so with its error, keeps every
     expect(interactions(own, version).map(({ id, result }) => [id, result])).toEqual([['q1', 'correct'], ['q2', 'wrong']]);
     expect(new URLSearchParams(names.suspendData(own)).get('a').split('\n')).toEqual([rights[0].right, wrongAnswer(rights[1].right)]);
 
-    // The last answer's commit refused too: the results code stays in view,
-    // and leaving the page sends it all.
+    // The last answer's commit and the round's end's refused too: the
+    // results code stays in view, and leaving the page sends it all.
     await answerAll(p, [rights[2].right]);
-    own.refuseCommits(1);
+    own.refuseCommits(2);
     await answerAll(p, [rights[3].right]);
     await expect(p.problem).toContainText('错误 101');
     await expect(p.resultsCode).toBeVisible();
