@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import AxeBuilder from '@axe-core/playwright';
-import { expect, pageUrl, programsDir, test } from './support.js';
+import { expect, pageUrl, paste, programsDir, test } from './support.js';
 
 const golden = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'practice');
 const read = (name) => readFileSync(join(golden, name), 'utf8');
@@ -166,7 +166,8 @@ function gradeLines(stdout) {
 // Grades `input` in 批改 and returns the table's headings and rows, as texts.
 async function gradeOnPage(page, input) {
   await page.getByRole('tab', { name: '批改', exact: true }).click();
-  await page.getByRole('textbox', { name: '要批改的结果码' }).fill(input);
+  // Pasted in one edit: over WebDriver BiDi fill() types key by key.
+  await paste(page.getByRole('textbox', { name: '要批改的结果码' }), input);
   await page.getByRole('button', { name: '批改', exact: true }).click();
   const table = page.getByRole('table');
   return {
