@@ -182,6 +182,7 @@ const gradingBatches = {
 };
 for (const [what, input] of Object.entries(gradingBatches)) {
   test(`批改 shows --grade's rows and summary and saves --csv's bytes: ${what}`, async ({ dsdemos }) => {
+    test.skip(test.info().project.name === 'firefox', 'Firefox over WebDriver BiDi reports no download event in Playwright 1.58, and this test saves the CSV');
     const { page, seen } = dsdemos;
     const folder = mkdtempSync(join(tmpdir(), 'dspractice-page-'));
     const csvPath = join(folder, 'out.csv');

@@ -198,6 +198,10 @@ NAMES['1.2'].incomplete = 'incomplete';
 NAMES[2004].incomplete = 'incomplete/unknown';
 
 let site = null;
+// Playwright 1.58 over WebDriver BiDi reports no download, and every test
+// here starts from a package the page downloads: Chromium alone runs them.
+test.skip(({ browserName }) => browserName === 'firefox', 'Firefox over WebDriver BiDi reports no download event in Playwright 1.58');
+
 const packages = {};
 
 test.beforeAll(async ({ browser }) => {
