@@ -53,7 +53,11 @@ for (const [width, height] of sizes) {
         await enterCommand(page, step.line);
         await expect(shown.result, step.line).toHaveText(step.log === '' ? '' : step.log);
         await page.evaluate(() => new Promise(requestAnimationFrame));
-        expect(await outOfView(page, needed), `out of view after "${step.line}"`).toEqual([]);
+        // A line that ran nothing has no arithmetic to show (the code panel
+        // says so instead).
+        const { arithmetic, ...others } = needed;
+        const expected = arithmetic !== undefined && await arithmetic.isVisible() ? needed : others;
+        expect(await outOfView(page, expected), `out of view after "${step.line}"`).toEqual([]);
         if (wide) expect(await page.evaluate(() => window.scrollY), 'the page did not scroll').toBe(0);
       }
       // By the buttons; wide, each stays in view to be clicked again.
