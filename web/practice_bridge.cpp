@@ -173,6 +173,13 @@ WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
     return IsQueueKind(KindOf(&s->round.question)) ? 1 : 0;
 }
 
+// Prints the current question's heading line alone.
+WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
+{
+    ShowHeading(&s->round.question);
+    std::fflush(stdout);
+}
+
 // Prints the current question's heading, its commands or key, and what to
 // answer: the question without the drawing of the queue or the table.
 WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)

@@ -209,7 +209,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   const answer = () => {
     const line = elements.answer.value;
     const question = round.question();
-    const heading = elements.questionText.textContent.split('\n')[0];
+    const heading = round.heading();
     const { result, output } = round.answer(line);
     const told = (answered, right) => onAnswer({
       line, number: question.number, total: question.total, heading, right, answered,

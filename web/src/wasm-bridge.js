@@ -236,6 +236,8 @@ export function createBridge(createModule, wasmBase64) {
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
         text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
+        // The question's heading line alone, as the C++ words it.
+        heading: () => printed(module._WebPracticeShowHeading, round).replace(/\n$/, ''),
         // The current question's queue as a QueueStep record of a line that
         // ran nothing, for the ring.
         step: () => readQueueStep(module._WebPracticeStep(round)),
