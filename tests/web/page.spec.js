@@ -259,7 +259,6 @@ async function allViolations(page) {
 
 for (const colorScheme of ['light', 'dark']) {
   test(`axe-core finds no violation at all on any tab, in the middle of a search and of a practice round, ${colorScheme}`, async ({ dsdemos }) => {
-    test.skip(test.info().project.name === 'firefox', 'Not yet passing in Firefox ESR: in a whole run axe-core there reports violations on 练习 in the middle of a round that a run of this test alone does not; an open difference, to be found and fixed in the page.');
     // Seven full runs of axe-core.
     test.setTimeout(240_000);
     const { page, parts: p } = dsdemos;

@@ -502,8 +502,7 @@ for (const width of [360, 1366]) {
   });
 }
 
-test('playing a long scan scrolls the cells to the slot compared, never the page away from the key box', async ({ dsdemos }) => {
-  test.skip(test.info().project.name === 'firefox', 'Not yet passing in Firefox ESR: the cells are scrolled differently there; an open difference, to be fixed in the page.');
+test('a long scan on a phone brings the cells into view below the key box, then scrolls only the cells', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
   await page.setViewportSize({ width: 360, height: 740 });
   await openSearch(dsdemos);
@@ -511,10 +510,13 @@ test('playing a long scan scrolls the cells to the slot compared, never the page
   await enter(parts.table, tableOf(1000));
   await controls.speed.fill('10');
   await parts.key.focus();
-  const scrolled = await page.evaluate(() => window.scrollY);
   await enter(parts.key, '12345');
-  await expect(controls.result).not.toHaveText('', { timeout: 20_000 });
-  expect(await page.evaluate(() => window.scrollY), 'the page where it was').toBe(scrolled);
+  // As it starts: the key box and the whole cell list are in view.
+  await expect(parts.key).toBeInViewport();
+  await expect(controls.cells).toBeInViewport({ ratio: 1 });
+  const started = await page.evaluate(() => window.scrollY);
+  await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
+  expect(await page.evaluate(() => window.scrollY), 'the page where the search left it').toBe(started);
   await expect(parts.key).toBeInViewport();
   await expect(controls.cells.getByRole('listitem').first()).toBeInViewport();
 });

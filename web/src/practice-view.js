@@ -64,7 +64,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   const showFeedback = (heading, text, refused = false) => {
     const parts = [];
     if (heading !== null) {
-      const title = document.createElement('h3');
+      const title = document.createElement('h2');
       title.className = 'feedback-heading';
       title.textContent = heading;
       parts.push(title);

@@ -73,6 +73,16 @@ export function createSearchView({ elements, search, texts, onTable }) {
     else if (box.bottom > list.bottom) cells.scrollTop += box.bottom - list.bottom;
   };
 
+  // Scrolls the page, as a search starts, just far enough to bring the
+  // cells into view below the key box; never so far that the key box
+  // leaves the view.
+  const revealCells = () => {
+    const wanted = cells.getBoundingClientRect().bottom - window.innerHeight;
+    const room = elements.keyInput.getBoundingClientRect().top;
+    const by = Math.min(wanted, room);
+    if (by > 0) window.scrollBy(0, by);
+  };
+
   const drawTable = () => {
     const n = search.length();
     const slots = search.slots();
@@ -230,6 +240,7 @@ export function createSearchView({ elements, search, texts, onTable }) {
     quiet = !stepMode.checked;
     player.load(current.search.steps);
     quiet = false;
+    revealCells();
     if (!stepMode.checked) player.play();
   };
 
