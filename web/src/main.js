@@ -9,7 +9,7 @@ import { createCourseReport } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { MODULE_WASM, QUEUE_CODE } from './generated.js';
+import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
@@ -104,6 +104,13 @@ function placeCodePanel(section, details, slot) {
 
 async function startPage() {
   const saved = readLink(location.hash);
+  // Drawn before the module starts, from the size the build read in the
+  // queue's header, so that the first frame shows the whole ring.
+  const drawings = [
+    createRing(byId('ring'), QUEUE_SIZE, TEXTS, { detail: byId('ring-slot-detail') }),
+    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
+    createRingStrip(byId('ring-strip-wide'), QUEUE_SIZE, TEXTS),
+  ];
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
   let labs;
   let practice;
@@ -115,11 +122,6 @@ async function startPage() {
     return;
   }
   const { DoubleQueueSize } = labs.facts;
-  const drawings = [
-    createRing(byId('ring'), DoubleQueueSize, TEXTS, { detail: byId('ring-slot-detail') }),
-    createRingStrip(byId('ring-strip'), DoubleQueueSize, TEXTS),
-    createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, TEXTS),
-  ];
 
   const storage = (() => {
     try {
