@@ -496,39 +496,41 @@ function contrastOf(first, second) {
   return (a + 0.05) / (b + 0.05);
 }
 
-for (const [width, height] of [[1280, 720], [1366, 768], [1920, 1080]]) {
-  for (const colorScheme of ['light', 'dark']) {
-    test(`at ${width} px, ${colorScheme}: 原 front and 原 rear are apart from the live labels and every line, at 3:1`, async ({ dsdemos }) => {
-    test.skip(test.info().project.name === 'firefox', "Not yet passing in Firefox ESR: its text boxes for the old pointers' labels are measured larger, and the labels' placement must be fixed in the page.");
-      const { page } = dsdemos;
-      await page.setViewportSize({ width, height });
-      await page.emulateMedia({ colorScheme, reducedMotion: 'reduce' });
-      // Moves where front and rear are neighbours, or meet, at the top and at
-      // the sides of the ring, each leaving one or two old places.
-      const lines = ['ti 5', 'hi 6', 'to', 'ho', 'fill 24', 'ho', 'to', 'init', 'fill 49', 'hi 1', 'to', 'init', 'fill 74', 'ho', 'ti 3'];
-      let checked = 0;
-      for (const line of lines) {
-        await enterCommand(page, line);
-        const { labels, ghosts, lines: strokes } = await pointerGeometry(page);
-        for (const ghost of ghosts) {
-          checked += 1;
-          for (const label of labels) {
-            expect(overlap(ghost.box, label.box), `after "${line}": ${ghost.name} over ${label.name}`).toBe(false);
+test.describe('with the pointers where they stop', () => {
+  test.use({ motionReduced: true });
+  for (const [width, height] of [[1280, 720], [1366, 768], [1920, 1080]]) {
+    for (const colorScheme of ['light', 'dark']) {
+      test(`at ${width} px, ${colorScheme}: 原 front and 原 rear are apart from the live labels and every line, at 3:1`, async ({ dsdemos }) => {
+        const { page } = dsdemos;
+        await page.setViewportSize({ width, height });
+        await page.emulateMedia({ colorScheme });
+        // Moves where front and rear are neighbours, or meet, at the top and at
+        // the sides of the ring, each leaving one or two old places.
+        const lines = ['ti 5', 'hi 6', 'to', 'ho', 'fill 24', 'ho', 'to', 'init', 'fill 49', 'hi 1', 'to', 'init', 'fill 74', 'ho', 'ti 3'];
+        let checked = 0;
+        for (const line of lines) {
+          await enterCommand(page, line);
+          const { labels, ghosts, lines: strokes } = await pointerGeometry(page);
+          for (const ghost of ghosts) {
+            checked += 1;
+            for (const label of labels) {
+              expect(overlap(ghost.box, label.box), `after "${line}": ${ghost.name} over ${label.name}: ${JSON.stringify([ghost.box, label.box])}`).toBe(false);
+            }
+            for (const other of ghosts) {
+              if (other !== ghost) expect(overlap(ghost.box, other.box), `after "${line}": ${ghost.name} over ${other.name}`).toBe(false);
+            }
+            const crossed = strokes.some((points) => points.some(([x, y]) => x > ghost.box.left && x < ghost.box.right
+              && y > ghost.box.top && y < ghost.box.bottom));
+            expect(crossed, `after "${line}": a line through ${ghost.name}`).toBe(false);
+            const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+            expect(contrastOf(ghost.fill, background), `${ghost.name} against the page`).toBeGreaterThanOrEqual(3);
           }
-          for (const other of ghosts) {
-            if (other !== ghost) expect(overlap(ghost.box, other.box), `after "${line}": ${ghost.name} over ${other.name}`).toBe(false);
-          }
-          const crossed = strokes.some((points) => points.some(([x, y]) => x > ghost.box.left && x < ghost.box.right
-            && y > ghost.box.top && y < ghost.box.bottom));
-          expect(crossed, `after "${line}": a line through ${ghost.name}`).toBe(false);
-          const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
-          expect(contrastOf(ghost.fill, background), `${ghost.name} against the page`).toBeGreaterThanOrEqual(3);
         }
-      }
-      expect(checked, 'old places shown').toBeGreaterThan(10);
-    });
+        expect(checked, 'old places shown').toBeGreaterThan(10);
+      });
+    }
   }
-}
+});
 
 test.describe('360x740', () => {
   test.use({ viewport: { width: 360, height: 740 } });

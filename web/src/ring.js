@@ -33,6 +33,9 @@ const GHOST_STUB_FROM = 146;
 const LIVE_HALF = [30, 12];
 const GHOST_HALF = [37, 10];
 const COUNT_HALF = [62, 14];
+// The least room between two labels: engines draw a label's text a few
+// units wider than its measured box.
+const LABEL_GAP = 3;
 // The places tried for a ghost's label, nearest its slot first: shifts
 // round the ring, in slots, and distances from the centre.
 const GHOST_SHIFTS = Array.from({ length: 41 }, (_, i) => (i % 2 === 0 ? i / 4 : -(i + 1) / 4));
@@ -103,19 +106,30 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
     text.textContent = label;
     return { group, label: text, angle: 0, labelApart: true };
   };
-  // Half the width and height of `label`'s text, with its halo, measured
-  // the first time it is drawn; `fallback` until then.
-  const halfSize = (label, fallback) => {
-    if (label.half === undefined) {
+  // The size of `label`'s text about the point it is drawn at: { half,
+  // shift }, half being half its width and height with its halo, shift how
+  // far the middle of its ink lies from that point (engines differ there).
+  // Measured the first time it is drawn and again once more fonts have
+  // loaded or the drawing is resized; until then `fallback` halves and no
+  // shift.
+  const measure = (label, fallback) => {
+    if (label.measured === undefined) {
       const box = label.text.getBBox();
-      if (box.width > 0) label.half = [box.width / 2 + 3, box.height / 2 + 2];
+      const x = Number(label.text.getAttribute('x') ?? 0);
+      const y = Number(label.text.getAttribute('y') ?? 0);
+      if (box.width > 0) {
+        label.measured = {
+          half: [box.width / 2 + 3, box.height / 2 + 2],
+          shift: [box.x + box.width / 2 - x, box.y + box.height / 2 - y],
+        };
+      }
     }
-    return label.half ?? fallback;
+    return label.measured ?? { half: fallback, shift: [0, 0] };
   };
-  // A box { x, y, w, h } (centre and half sizes) for a label centred at the
-  // point.
-  const boxAt = ([x, y], [w, h]) => ({ x, y, w, h });
-  const overlaps = (a, b) => Math.abs(a.x - b.x) < a.w + b.w && Math.abs(a.y - b.y) < a.h + b.h;
+  // The box { x, y, w, h } (middle and half sizes) of the ink of a label of
+  // `size` drawn at the point.
+  const boxAt = ([x, y], { half: [w, h], shift: [dx, dy] }) => ({ x: x + dx, y: y + dy, w, h });
+  const overlaps = (a, b) => Math.abs(a.x - b.x) < a.w + b.w + LABEL_GAP && Math.abs(a.y - b.y) < a.h + b.h + LABEL_GAP;
   // True when the line of a pointer turned to slot `slot` crosses `box`.
   const crossedBy = (slot, box) => {
     for (let r = LINE_FROM; r <= RING_INNER; r += 3) {
@@ -127,10 +141,10 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   // Where the label of a ghost at slot `slot` goes: the nearest place to its
   // arrowhead that no label in `taken` covers, no pointer line at a slot of
   // `lines` crosses, and that stays clear of the arrowheads.
-  const ghostPlace = (slot, half, taken, lines) => {
+  const ghostPlace = (slot, size, taken, lines) => {
     for (const shift of GHOST_SHIFTS) {
       for (const radius of GHOST_RADII) {
-        const box = boxAt(ringPoint(slot + shift, radius), half);
+        const box = boxAt(ringPoint(slot + shift, radius), size);
         const reach = Math.hypot(Math.abs(box.x) + box.w, Math.abs(box.y) + box.h);
         if (reach > GHOST_STUB_FROM - 4) continue;
         if (taken.some((other) => overlaps(box, other))) continue;
@@ -138,7 +152,7 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         return box;
       }
     }
-    return boxAt(ringPoint(slot, GHOST_RADII[0]), half);
+    return boxAt(ringPoint(slot, GHOST_RADII[0]), size);
   };
   // Turns `pointer` to slot `slot` the short way round; the style sheet
   // makes the turn smooth, unless the reader asked for less motion.
@@ -242,6 +256,14 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
     'ghost-rear': { text: ghosts.rear.label },
   };
   let touchedSlot = -1;
+  // The labels' sizes in the drawing's units change as the drawing is
+  // resized (the style sheet sizes their text in the page's px) and as
+  // fonts load.
+  const forgetSizes = () => {
+    for (const label of Object.values(sizes)) label.measured = undefined;
+  };
+  new ResizeObserver(forgetSizes).observe(svg);
+  document.fonts?.addEventListener('loadingdone', forgetSizes);
 
   return {
     update(step, queue, marked) {
@@ -277,9 +299,9 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
       }
       // The labels already there: the live ones and the count.
       const taken = [
-        boxAt(ringPoint(front, pointers.front.labelAt), halfSize(sizes.front, LIVE_HALF)),
-        boxAt(ringPoint(rear, pointers.rear.labelAt), halfSize(sizes.rear, LIVE_HALF)),
-        boxAt([0, 0], COUNT_HALF),
+        boxAt(ringPoint(front, pointers.front.labelAt), measure(sizes.front, LIVE_HALF)),
+        boxAt(ringPoint(rear, pointers.rear.labelAt), measure(sizes.rear, LIVE_HALF)),
+        boxAt([0, 0], { half: COUNT_HALF, shift: [0, 0] }),
       ];
       for (const [name, old, now] of [['front', step.old_front, front], ['rear', step.old_rear, rear]]) {
         const moved = marked && old !== now;
@@ -287,11 +309,11 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         ghosts[name].label.classList.toggle('shown', moved);
         if (!moved) continue;
         setPointer(ghosts[name], old);
-        const half = halfSize(sizes[`ghost-${name}`], GHOST_HALF);
-        const box = ghostPlace(old, half, taken, [front, rear]);
+        const size = measure(sizes[`ghost-${name}`], GHOST_HALF);
+        const box = ghostPlace(old, size, taken, [front, rear]);
         taken.push(box);
-        ghosts[name].label.setAttribute('x', box.x);
-        ghosts[name].label.setAttribute('y', box.y);
+        ghosts[name].label.setAttribute('x', round(box.x - size.shift[0]));
+        ghosts[name].label.setAttribute('y', round(box.y - size.shift[1]));
       }
     },
   };
