@@ -8,7 +8,9 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import AxeBuilder from '@axe-core/playwright';
-import { expect, pageUrl, paste, programsDir, test } from './support.js';
+import {
+  expect, pageUrl, paste, programsDir, savedFile, test,
+} from './support.js';
 
 const golden = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'practice');
 const read = (name) => readFileSync(join(golden, name), 'utf8');
@@ -182,7 +184,6 @@ const gradingBatches = {
 };
 for (const [what, input] of Object.entries(gradingBatches)) {
   test(`批改 shows --grade's rows and summary and saves --csv's bytes: ${what}`, async ({ dsdemos }) => {
-    test.skip(test.info().project.name === 'firefox', 'Firefox over WebDriver BiDi reports no download event in Playwright 1.58, and this test saves the CSV');
     const { page, seen } = dsdemos;
     const folder = mkdtempSync(join(tmpdir(), 'dspractice-page-'));
     const csvPath = join(folder, 'out.csv');
@@ -195,12 +196,8 @@ for (const [what, input] of Object.entries(gradingBatches)) {
     await expect(page.locator('#grading-notice')).toHaveText(expected.summary.join('\n'), { useInnerText: true });
     expect(await page.locator('#panel-grading img, #panel-grading b').count(), 'a line is shown as text').toBe(0);
 
-    const [download] = await Promise.all([
-      page.waitForEvent('download'),
-      page.getByRole('button', { name: '下载 CSV' }).click(),
-    ]);
-    expect(download.suggestedFilename()).toBe('成绩.csv');
-    const saved = readFileSync(await download.path());
+    const { name, bytes: saved } = await savedFile(page, () => page.getByRole('button', { name: '下载 CSV' }).click());
+    expect(name).toBe('成绩.csv');
     expect(saved.equals(readFileSync(csvPath)), 'the same bytes as dspractice --csv').toBe(true);
     expect([...saved.subarray(0, 3)]).toEqual([0xEF, 0xBB, 0xBF]);
     rmSync(folder, { recursive: true });

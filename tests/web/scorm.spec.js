@@ -10,7 +10,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { unzipSync } from 'fflate';
-import { expect, pagePath, pageUrl, programsDir, test, watch } from './support.js';
+import {
+  countSavedFiles, expect, pagePath, pageUrl, programsDir, savedFile, test, watch,
+} from './support.js';
 import { startCourseSite } from './scorm-server.mjs';
 
 // An exercise of four questions of every kind whose numbers differ by id.
@@ -82,13 +84,12 @@ async function makePackage(page, { code, version, pass = null }) {
   await c.code.fill(code);
   if (pass !== null) await c.pass.fill(pass);
   await c.format(version === '1.2' ? /^SCORM 1\.2/ : /^SCORM 2004/).check();
-  const [download] = await Promise.all([page.waitForEvent('download'), c.make.click()]);
-  const zip = readFileSync(await download.path());
+  const { name, bytes: zip } = await savedFile(page, () => c.make.click());
   const files = unzipSync(new Uint8Array(zip));
   const dir = mkdtempSync(join(tmpdir(), 'dsdemos-package-'));
   writeFileSync(`${dir}.zip`, zip);
   for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
-  return { name: download.suggestedFilename(), zip, files, dir, notice: await c.notice.textContent() };
+  return { name, zip, files, dir, notice: await c.notice.textContent() };
 }
 
 // The launch address of the package in `dir`, as a course site makes it
@@ -198,9 +199,6 @@ NAMES['1.2'].incomplete = 'incomplete';
 NAMES[2004].incomplete = 'incomplete/unknown';
 
 let site = null;
-// Playwright 1.58 over WebDriver BiDi reports no download, and every test
-// here starts from a package the page downloads: Chromium alone runs them.
-test.skip(({ browserName }) => browserName === 'firefox', 'Firefox over WebDriver BiDi reports no download event in Playwright 1.58');
 
 const packages = {};
 
@@ -275,8 +273,7 @@ for (const version of ['1.2', '2004']) {
 test('the 课程包 tab refuses a wrong code with the console\'s line and a pass mark out of range, and makes nothing', async ({ dsdemos }) => {
   const { page } = dsdemos;
   const c = courseParts(page);
-  let downloads = 0;
-  page.on('download', () => { downloads += 1; });
+  const filesSaved = await countSavedFiles(page);
   await c.tab.click();
   const cases = [
     { code: CODE.slice(0, 11), pass: '60', notice: '练习码应当正好有12个字符，请核对' },
@@ -292,7 +289,7 @@ test('the 课程包 tab refuses a wrong code with the console\'s line and a pass
     await c.make.click();
     await expect(c.notice).toHaveText(notice);
   }
-  expect(downloads).toBe(0);
+  expect(await filesSaved()).toBe(0);
 });
 
 // Learner ids of the kinds course sites use, and the id the page uses for

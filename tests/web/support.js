@@ -4,7 +4,9 @@
 // it requested nothing else and logged no error, and readers of what the
 // page shows, through roles, labels and names.
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, existsSync, statSync } from 'node:fs';
+import {
+  accessSync, constants, existsSync, readFileSync, statSync,
+} from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { test as base, expect } from '@playwright/test';
@@ -384,4 +386,51 @@ export async function watchFocusLoss({ page }) {
     window.focusLoss = seen;
   });
   return () => page.evaluate(() => window.focusLoss);
+}
+
+// The file the page saves while `action` runs: { name, bytes }. Chromium
+// reports the download itself. Playwright 1.58 over WebDriver BiDi reports
+// none in Firefox, so there the blob the page makes a link for is kept, the
+// link's click caught and its default prevented, and the blob's bytes read.
+export async function savedFile(page, action) {
+  if (page.context().browser().browserType().name() !== 'firefox') {
+    const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+    return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  }
+  await page.evaluate(() => {
+    const blobs = new Map();
+    const makeUrl = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = makeUrl.call(URL, blob);
+      blobs.set(url, blob);
+      return url;
+    };
+    window.savedFile = new Promise((resolve, reject) => {
+      const caught = (event) => {
+        const link = event.target instanceof Element ? event.target.closest('a[download]') : null;
+        if (link === null) return;
+        event.preventDefault();
+        document.removeEventListener('click', caught, true);
+        URL.createObjectURL = makeUrl;
+        blobs.get(link.href).arrayBuffer()
+          .then((buffer) => resolve({ name: link.download, bytes: [...new Uint8Array(buffer)] }), reject);
+      };
+      document.addEventListener('click', caught, true);
+    });
+  });
+  await action();
+  const { name, bytes } = await page.evaluate(() => window.savedFile);
+  return { name, bytes: Buffer.from(bytes) };
+}
+
+// Counts, from now on, the files the page starts to save, in either engine:
+// gives a function that returns the count so far.
+export async function countSavedFiles(page) {
+  await page.evaluate(() => {
+    window.filesSaved = 0;
+    document.addEventListener('click', (event) => {
+      if (event.target instanceof Element && event.target.closest('a[download]') !== null) window.filesSaved += 1;
+    }, true);
+  });
+  return () => page.evaluate(() => window.filesSaved);
 }

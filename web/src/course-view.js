@@ -4,6 +4,7 @@
 import { coursePackage } from './course-package.js';
 import { readPassMark } from './course-launch.js';
 import { pageBytes } from './page-self.js';
+import { saveFile } from './save-file.js';
 
 // Wires the tab.
 //   elements  { form, code, pass, formats (the radio buttons), notice }
@@ -11,18 +12,6 @@ import { pageBytes } from './page-self.js';
 //   texts     the page's texts
 //   doc       the page's document, whose bytes go into the package
 export function createCourseView({ elements, course, texts, doc }) {
-  const download = (name, bytes) => {
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/zip' }));
-    const link = doc.createElement('a');
-    link.href = url;
-    link.download = name;
-    link.hidden = true;
-    doc.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
-  };
-
   elements.form.addEventListener('submit', async (event) => {
     event.preventDefault();
     const checked = course.checkCode(elements.code.value);
@@ -47,7 +36,7 @@ export function createCourseView({ elements, course, texts, doc }) {
       version, code: checked.code, title: texts.packageTitle(checked.code, checked.output), passMark, page,
       pageName: texts.packagePageName,
     });
-    download(made.name, made.bytes);
+    saveFile(doc, made.name, new Blob([made.bytes], { type: 'application/zip' }));
     elements.notice.textContent = texts.packageMade(made.name, checked.output);
   });
 }

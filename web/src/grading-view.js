@@ -4,6 +4,7 @@
 // same CSV as its --csv, saved as a download made in the page. Every word
 // and heading is the C++'s; the numbers are its GradeRow records', the
 // kinds' among them as arrays.
+import { saveFile } from './save-file.js';
 
 // Wires the grading view.
 //   elements  { form, input, notice, table, head, body, download }
@@ -76,14 +77,6 @@ export function createGradingView({ elements, grader, names, texts }) {
   });
   elements.download.addEventListener('click', () => {
     if (csv === null) return;
-    const url = URL.createObjectURL(new Blob(csv, { type: 'text/csv;charset=utf-8' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = texts.csvFileName;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+    saveFile(document, texts.csvFileName, new Blob(csv, { type: 'text/csv;charset=utf-8' }));
   });
 }
