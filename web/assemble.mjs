@@ -1,5 +1,6 @@
 // Puts the page together in one file, a function of its inputs alone:
-//   - the template page.html, whose three markers it fills;
+//   - the template page.html, its blanks collapsed and comments removed by
+//     html-minifier-terser, whose three markers it fills;
 //   - the style sheet, minified by esbuild;
 //   - the Emscripten module's script, minified by terser;
 //   - the script modules reached from the entry (web/src/main.js), bundled
@@ -57,9 +58,13 @@ function read(path, encoding = 'utf8') {
 // The build tools, from node_modules as package-lock.json pins them.
 async function tools() {
   try {
-    return { esbuild: await import('esbuild'), terser: await import('terser') };
+    return {
+      esbuild: await import('esbuild'),
+      terser: await import('terser'),
+      htmlMinifier: await import('html-minifier-terser'),
+    };
   } catch (error) {
-    return fail(`cannot load esbuild and terser (${error.message}); "tools/setup test" installs them `
+    return fail(`cannot load esbuild, terser and html-minifier-terser (${error.message}); "tools/setup test" installs them `
       + 'into node_modules from package-lock.json');
   }
 }
@@ -170,6 +175,21 @@ async function minifyModule(terser, path) {
   }
 }
 
+// The page's markup with each run of blanks collapsed to one, and its
+// comments gone, but for the markers the build fills.
+async function minifyMarkup(htmlMinifier, path, markers) {
+  try {
+    return await htmlMinifier.minify(read(path), {
+      collapseWhitespace: true,
+      conservativeCollapse: true,
+      removeComments: true,
+      ignoreCustomComments: markers.map((marker) => new RegExp(`^${marker.slice(4, -3)}$`)),
+    });
+  } catch (error) {
+    return fail(`minifying ${path}: ${error.message}`);
+  }
+}
+
 // A depfile line for `target`: it depends on `inputs`, blanks escaped.
 function depfile(target, inputs) {
   const escape = (path) => path.replace(/([ #$])/g, '\\$1');
@@ -177,7 +197,7 @@ function depfile(target, inputs) {
 }
 
 async function assemble(options) {
-  const { esbuild, terser } = await tools();
+  const { esbuild, terser, htmlMinifier } = await tools();
   const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
   const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
   const { code, inputs } = await bundleScript(esbuild, options);
@@ -197,7 +217,7 @@ async function assemble(options) {
     '<!-- style -->': `<style>${style}</style>`,
     '<!-- scripts -->': `<script>${module}</script>\n<script>${page}</script>`,
   };
-  let html = read(options.template);
+  let html = await minifyMarkup(htmlMinifier, options.template, Object.keys(parts));
   for (const [marker, text] of Object.entries(parts)) {
     if (html.split(marker).length !== 2) fail(`the template must hold ${marker} once`);
     html = html.replace(marker, () => text);
