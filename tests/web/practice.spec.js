@@ -2,68 +2,21 @@
 // the same code, id and answers: the golden transcripts of tests/practice/,
 // a fresh round, refused codes, the link to a round, grading and its CSV;
 // axe-core, 360 px and an answer shown within one frame.
-import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import AxeBuilder from '@axe-core/playwright';
 import {
-  expect, pageUrl, paste, programsDir, savedFile, test,
+  expect, pageUrl, paste, savedFile, test,
 } from './support.js';
+import {
+  answerAll, dspractice, practiceParts, startRound,
+} from './practice-support.js';
 
 const golden = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'practice');
 const read = (name) => readFileSync(join(golden, name), 'utf8');
 const rounds = ['all-kinds', 'queue-early-q', 'search'];
-
-// dspractice run with `args` on `input`: { stdout, stderr, status }.
-function dspractice(args, input = '') {
-  const path = join(programsDir, 'dspractice', 'dspractice');
-  const run = spawnSync(path, args, { input, encoding: 'utf8', timeout: 20_000 });
-  if (run.error) throw new Error(`${path} did not run: ${run.error.message}`);
-  return run;
-}
-
-// The practice tab's parts, found by their roles and labels.
-function practiceParts(page) {
-  const panel = page.getByRole('tabpanel', { name: '练习' });
-  return {
-    tab: page.getByRole('tab', { name: '练习', exact: true }),
-    code: page.getByRole('textbox', { name: '练习码', exact: true }),
-    id: page.getByRole('textbox', { name: '学号', exact: true }),
-    start: panel.getByRole('button', { name: '开始', exact: true }),
-    question: page.getByRole('region', { name: '题目' }),
-    answer: page.getByRole('textbox', { name: '答案', exact: true }),
-    record: panel.getByRole('log'),
-    questionText: panel.locator('#practice-question-text'),
-    feedback: panel.locator('#practice-feedback'),
-    next: panel.getByRole('button', { name: /^(下一题|看得分)$/ }),
-    steps: page.getByRole('region', { name: /^第\d+题的过程$/ }),
-    resultsCode: panel.locator('#practice-results-code'),
-    copy: page.getByRole('button', { name: '复制结果码' }),
-    notice: panel.locator('#practice-notice'),
-  };
-}
-
-// Starts a round on the page with `code` and `id`.
-async function startRound(page, code, id) {
-  const p = practiceParts(page);
-  await p.tab.click();
-  await p.code.fill(code);
-  await p.id.fill(id);
-  await p.start.click();
-  return p;
-}
-
-// Answers with each of `lines` in 答案; after an answer that was taken,
-// Enter again moves on to the next question.
-async function answerAll(p, lines) {
-  for (const line of lines) {
-    await p.answer.fill(line);
-    await p.answer.press('Enter');
-    if (await p.next.isVisible()) await p.next.press('Enter');
-  }
-}
 
 // The lines of an input file, as dspractice reads them.
 const linesOf = (text) => text.replace(/\n$/, '').split('\n');

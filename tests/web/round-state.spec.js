@@ -3,61 +3,15 @@
 // the learner was, with the answers given and their feedback, as dspractice
 // prints the same round; a finished round comes back as its summary; a link
 // to another round asks before the round under way is left.
-import { spawnSync } from 'node:child_process';
-import { join } from 'node:path';
-import { expect, pageUrl, programsDir, test } from './support.js';
+import { expect, pageUrl, test } from './support.js';
+import {
+  answerAll, asInput, dspractice, practiceParts, recordAfter, startRound,
+} from './practice-support.js';
 
 // An exercise of four search questions, each answered by one number, and
 // another of three queue questions.
 const CODE = '1BQZ8BQ807RA';
 const OTHER_CODE = 'B1HN0MRW0419';
-
-function dspractice(args, input = '') {
-  const path = join(programsDir, 'dspractice', 'dspractice');
-  const run = spawnSync(path, args, { input, encoding: 'utf8', timeout: 20_000 });
-  if (run.error) throw new Error(`${path} did not run: ${run.error.message}`);
-  return run;
-}
-
-const asInput = (lines) => lines.map((line) => `${line}\n`).join('');
-
-// What dspractice prints for `lines`, up to the next question's prompt.
-const recordAfter = (code, id, lines) => dspractice(['--code', code, '--id', id], asInput(lines)).stdout
-  .replace(/\n\n练习结束[^]*$/, '');
-
-function practiceParts(page) {
-  const panel = page.getByRole('tabpanel', { name: '练习' });
-  return {
-    tab: page.getByRole('tab', { name: '练习', exact: true }),
-    code: page.locator('#practice-code'),
-    id: page.locator('#practice-id'),
-    start: panel.getByRole('button', { name: '开始', exact: true }),
-    question: page.getByRole('region', { name: '题目' }),
-    answer: page.getByRole('textbox', { name: '答案', exact: true }),
-    next: page.locator('#practice-next'),
-    feedback: page.locator('#practice-feedback'),
-    record: panel.getByRole('log'),
-    resultsCode: page.locator('#practice-results-code'),
-  };
-}
-
-async function startRound(page, code, id) {
-  const p = practiceParts(page);
-  await p.tab.click();
-  await p.code.fill(code);
-  await p.id.fill(id);
-  await p.start.click();
-  return p;
-}
-
-async function answerAll(p, lines) {
-  for (const line of lines) {
-    await p.answer.fill(line);
-    await p.answer.press('Enter');
-    // An answer's feedback stays until the learner moves on.
-    if (await p.next.isVisible()) await p.next.press('Enter');
-  }
-}
 
 // Answers a refused line, a blank one and two readable answers: only the
 // two are the round's.

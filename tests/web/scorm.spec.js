@@ -11,30 +11,16 @@ import { join } from 'node:path';
 import AxeBuilder from '@axe-core/playwright';
 import { unzipSync } from 'fflate';
 import {
-  countSavedFiles, expect, pagePath, pageUrl, programsDir, savedFile, test, watch,
+  countSavedFiles, expect, pagePath, pageUrl, savedFile, test, watch,
 } from './support.js';
+import {
+  answerAll, asInput, dspractice, practiceParts, recordAfter,
+} from './practice-support.js';
 import { startCourseSite } from './scorm-server.mjs';
 
 // An exercise of four questions of every kind whose numbers differ by id.
 const CODE = '6MSTFGVY47ZE';
 const PACKAGE_PAGE = 'dsdemos.html';
-
-// dspractice run with `args` on `input`: { stdout, stderr, status }.
-function dspractice(args, input = '') {
-  const path = join(programsDir, 'dspractice', 'dspractice');
-  const run = spawnSync(path, args, { input, encoding: 'utf8', timeout: 20_000 });
-  if (run.error) throw new Error(`${path} did not run: ${run.error.message}`);
-  return run;
-}
-
-const asInput = (lines) => lines.map((line) => `${line}\n`).join('');
-
-// What dspractice prints for the round of `code` and `id` answered with
-// `lines`, up to the prompt of the next question (the end that the input's
-// end brings left out).
-function recordAfter(code, id, lines) {
-  return dspractice(['--code', code, '--id', id], asInput(lines)).stdout.replace(/\n\n练习结束[^]*$/, '');
-}
 
 // The right answers to the round of `code` for `id`, as dspractice finds
 // them, each with the question's kind: [{ kind, shown, right }], `shown` as
@@ -120,27 +106,15 @@ async function openInSite(page, site, { version, record, launch, api = true }) {
   return page.frameLocator('#sco');
 }
 
+// The practice tab's parts in the course site's frame, and what a course
+// site adds to it.
 function frameParts(frame) {
   return {
-    answer: frame.getByRole('textbox', { name: '答案', exact: true }),
-    next: frame.locator('#practice-next'),
-    question: frame.getByRole('region', { name: '题目' }),
-    record: frame.getByRole('tabpanel', { name: '练习' }).getByRole('log'),
-    feedback: frame.locator('#practice-feedback'),
-    resultsCode: frame.locator('#practice-results-code'),
+    ...practiceParts(frame),
     learner: frame.locator('#course-learner'),
     problem: frame.getByRole('alert'),
     start: frame.locator('#practice-start'),
   };
-}
-
-async function answerAll(parts, lines) {
-  for (const line of lines) {
-    await parts.answer.fill(line);
-    await parts.answer.press('Enter');
-    // An answer's feedback stays until the learner moves on.
-    if (await parts.next.isVisible()) await parts.next.press('Enter');
-  }
 }
 
 // The element `path` ('core.score.raw', 'interactions.0.id') of the last
