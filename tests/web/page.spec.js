@@ -2,9 +2,8 @@
 // input, accessibility, narrow and wide screens, the keyboard, reduced
 // motion, and how soon a command shows.
 import { statSync } from 'node:fs';
-import AxeBuilder from '@axe-core/playwright';
 import {
-  dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pagePath, pageUrl, parts, paste,
+  axe, dequelab, enterCommand, expect, expectQuiet, logEntries, openPage, pagePath, pageUrl, parts, paste,
   queueShown, searchlab, tableOf, test, watch,
 } from './support.js';
 
@@ -224,7 +223,7 @@ test('a crafted link runs nothing, adds nothing and loads nothing', async ({ bro
 // page as it is, each with a few of its elements; the rules `skipped` left
 // out.
 async function graveViolations(page, skipped = []) {
-  const { violations } = await new AxeBuilder({ page }).disableRules(skipped).analyze();
+  const { violations } = await axe(page).disableRules(skipped).analyze();
   return violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
     .map((violation) => ({
       rule: violation.id,
@@ -236,6 +235,8 @@ async function graveViolations(page, skipped = []) {
 
 for (const colorScheme of ['light', 'dark']) {
   test(`axe-core finds nothing serious or critical on any view, ${colorScheme}`, async ({ dsdemos }) => {
+    // A full run of axe-core on each view.
+    test.setTimeout(180_000);
     const { page, parts: p } = dsdemos;
     await page.emulateMedia({ colorScheme });
     await fillViews(page, 60);
@@ -249,7 +250,7 @@ for (const colorScheme of ['light', 'dark']) {
 // Every violation axe-core finds on the page as it is, of any impact, each
 // with a few of its elements.
 async function allViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
+  const { violations } = await axe(page).analyze();
   return violations.map((violation) => ({
     rule: violation.id,
     impact: violation.impact,
@@ -298,6 +299,8 @@ for (const colorScheme of ['light', 'dark']) {
 // The colours are those of the views above; checking them on 1,001 cells
 // again would take most of the time.
 test('axe-core finds nothing serious or critical on a search of 1,000 numbers', async ({ dsdemos }) => {
+  // axe-core on 1,001 cells takes most of a minute in Firefox on a busy machine.
+  test.setTimeout(180_000);
   const { page, parts: p } = dsdemos;
   await p.tab('查找实验').click();
   await paste(p.table, tableOf(1000));

@@ -6,9 +6,8 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import AxeBuilder from '@axe-core/playwright';
 import {
-  expect, pageUrl, paste, savedFile, test,
+  axe, expect, pageUrl, paste, savedFile, test,
 } from './support.js';
 import {
   answerAll, dspractice, practiceParts, startRound,
@@ -199,7 +198,7 @@ test('an answer is checked and shown within one frame', async ({ dsdemos }) => {
 
 // The violations of impact serious or critical that axe-core finds.
 async function graveViolations(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
+  const { violations } = await axe(page).analyze();
   return violations.filter((violation) => ['serious', 'critical'].includes(violation.impact))
     .map((violation) => ({ rule: violation.id, nodes: violation.nodes.slice(0, 5).map((node) => node.target.join(' ')) }));
 }
@@ -224,6 +223,8 @@ async function walkRound(page, check) {
 
 for (const colorScheme of ['light', 'dark']) {
   test(`axe-core finds nothing serious or critical on 练习 and 批改, ${colorScheme}`, async ({ dsdemos }) => {
+    // A full run of axe-core at each step of a round.
+    test.setTimeout(180_000);
     const { page } = dsdemos;
     await page.emulateMedia({ colorScheme });
     await walkRound(page, async (what) => {

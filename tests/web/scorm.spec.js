@@ -8,10 +8,9 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import AxeBuilder from '@axe-core/playwright';
 import { unzipSync } from 'fflate';
 import {
-  countSavedFiles, expect, pagePath, pageUrl, savedFile, test, watch,
+  axe, countSavedFiles, expect, pagePath, pageUrl, savedFile, test, watch,
 } from './support.js';
 import {
   answerAll, asInput, dspractice, practiceParts, recordAfter,
@@ -503,7 +502,7 @@ for (const colorScheme of ['light', 'dark']) {
     await c.code.fill('12345');
     await c.make.click();
     await expect(c.notice).not.toBeEmpty();
-    const { violations } = await new AxeBuilder({ page }).analyze();
+    const { violations } = await axe(page).analyze();
     expect(violations.filter((v) => ['serious', 'critical'].includes(v.impact)).map((v) => v.id)).toEqual([]);
     await page.setViewportSize({ width: 360, height: 740 });
     expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);

@@ -9,6 +9,7 @@ import {
 } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import AxeBuilder from '@axe-core/playwright';
 import { test as base, expect } from '@playwright/test';
 
 export { expect };
@@ -433,4 +434,13 @@ export async function countSavedFiles(page) {
     }, true);
   });
   return () => page.evaluate(() => window.filesSaved);
+}
+
+// axe-core for `page`. In Firefox it runs in the page alone (its legacy
+// mode): the blank page it otherwise opens to gather the frames' results is
+// slow to open over WebDriver BiDi on a busy machine, and the page has no
+// frames to gather.
+export function axe(page) {
+  const builder = new AxeBuilder({ page });
+  return page.context().browser().browserType().name() === 'firefox' ? builder.setLegacyMode() : builder;
 }
