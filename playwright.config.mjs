@@ -4,6 +4,11 @@
 // One engine's run: npx playwright test --project=chromium (or firefox).
 import { defineConfig } from '@playwright/test';
 
+// The browsers run in a UTF-8 locale whatever the machine's is: in the C
+// locale of a fresh system Chromium cannot give a saved file a Chinese name
+// (成绩.csv) and names it "download".
+const env = { ...process.env, LC_ALL: 'C.UTF-8' };
+
 export default defineConfig({
   testDir: 'tests/web',
   timeout: 60_000,
@@ -21,7 +26,7 @@ export default defineConfig({
       name: 'chromium',
       use: {
         browserName: 'chromium',
-        launchOptions: { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' },
+        launchOptions: { executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', env },
       },
     },
     {
@@ -29,7 +34,7 @@ export default defineConfig({
       use: {
         browserName: 'firefox',
         channel: 'moz-firefox',
-        launchOptions: { executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr' },
+        launchOptions: { executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr', env },
       },
     },
   ],

@@ -21,6 +21,14 @@ import { startCourseSite } from './scorm-server.mjs';
 const CODE = '6MSTFGVY47ZE';
 const PACKAGE_PAGE = 'dsdemos.html';
 
+// `tool` run with `args`: { stdout, stderr, status }; a tool that cannot
+// run fails the test with its name.
+function runTool(tool, args) {
+  const run = spawnSync(tool, args, { encoding: 'utf8' });
+  if (run.error) throw new Error(`${tool} did not run (${run.error.message}); tools/setup test installs it`);
+  return run;
+}
+
 // The right answers to the round of `code` for `id`, as dspractice finds
 // them, each with the question's kind: [{ kind, shown, right }], `shown` as
 // the feedback writes it, `right` as the learner may type it.
@@ -80,8 +88,7 @@ async function makePackage(page, { code, version, pass = null }) {
 // The launch address of the package in `dir`, as a course site makes it
 // from the manifest: the resource's href and the item's parameters.
 function launchOf(dir) {
-  const xpath = (expression) => spawnSync('xmllint', ['--xpath', expression, join(dir, 'imsmanifest.xml')],
-    { encoding: 'utf8' }).stdout.trim();
+  const xpath = (expression) => runTool('xmllint', ['--xpath', expression, join(dir, 'imsmanifest.xml')]).stdout.trim();
   const href = xpath('string(//*[local-name()="resource"]/@href)');
   const parameters = xpath('string(//*[local-name()="item"]/@parameters)');
   return `/package/${href}${parameters}`;
@@ -206,15 +213,15 @@ for (const version of ['1.2', '2004']) {
     expect(made.name).toBe(`dsdemos-${CODE}-${suffix}.zip`);
     expect(Object.keys(made.files)).toEqual(['imsmanifest.xml', PACKAGE_PAGE]);
     // Info-ZIP's own reading: the listing, and every entry's CRC tested.
-    const listing = spawnSync('unzip', ['-Z1', `${made.dir}.zip`], { encoding: 'utf8' });
+    const listing = runTool('unzip', ['-Z1', `${made.dir}.zip`]);
     expect(listing.stdout.trim().split('\n')).toEqual(['imsmanifest.xml', PACKAGE_PAGE]);
-    expect(spawnSync('unzip', ['-tq', `${made.dir}.zip`], { encoding: 'utf8' }).stdout).toMatch(/^No errors detected/);
+    expect(runTool('unzip', ['-tq', `${made.dir}.zip`]).stdout).toMatch(/^No errors detected/);
     expect(Buffer.from(made.files[PACKAGE_PAGE]).equals(readFileSync(pagePath)), 'the page in the package is the built page').toBe(true);
     const manifest = join(made.dir, 'imsmanifest.xml');
-    const lint = spawnSync('xmllint', ['--noout', manifest], { encoding: 'utf8' });
+    const lint = runTool('xmllint', ['--noout', manifest]);
     expect(lint.stderr).toBe('');
     expect(lint.status).toBe(0);
-    const xpath = (expression) => spawnSync('xmllint', ['--xpath', expression, manifest], { encoding: 'utf8' }).stdout.trim();
+    const xpath = (expression) => runTool('xmllint', ['--xpath', expression, manifest]).stdout.trim();
     const namespaces = version === '1.2'
       ? ['http://www.imsproject.org/xsd/imscp_rootv1p1p2', 'http://www.adlnet.org/xsd/adlcp_rootv1p2']
       : ['http://www.imsglobal.org/xsd/imscp_v1p1', 'http://www.adlnet.org/xsd/adlcp_v1p3'];
