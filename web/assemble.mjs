@@ -1,6 +1,7 @@
 // Puts the page together in one file, a function of its inputs alone:
 //   - the template page.html, its blanks collapsed and comments removed by
-//     html-minifier-terser, whose three markers it fills;
+//     html-minifier-terser, whose four markers it fills;
+//   - the queue lab's command buttons, from dequelab/commands.h's table;
 //   - the style sheet, minified by esbuild;
 //   - the Emscripten module's script, minified by terser;
 //   - the script modules reached from the entry (web/src/main.js), bundled
@@ -14,15 +15,17 @@
 // also writes, for the build, every file the page was made of.
 //
 // Usage: node assemble.mjs --template page.html --style style.css --entry src/main.js
-//          --module M.js --wasm M.wasm --queue-header H --out PAGE.html [--depfile PAGE.d]
+//          --module M.js --wasm M.wasm --queue-header H --commands-header C
+//          --out PAGE.html [--depfile PAGE.d]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
 import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
 
-const required = ['template', 'style', 'entry', 'module', 'wasm', 'queue-header', 'out'];
+const required = ['template', 'style', 'entry', 'module', 'wasm', 'queue-header', 'commands-header', 'out'];
 const optional = ['depfile'];
 
 function fail(message) {
@@ -212,10 +215,18 @@ async function assemble(options) {
     "form-action 'none'",
   ].join('; ');
 
+  let buttons;
+  try {
+    buttons = commandButtons(findCommands(read(options['commands-header'])));
+  } catch (error) {
+    if (error instanceof CommandTableError) fail(error.message);
+    throw error;
+  }
   const parts = {
     '<!-- policy -->': `<meta http-equiv="Content-Security-Policy" content="${policy}">`,
     '<!-- style -->': `<style>${style}</style>`,
     '<!-- scripts -->': `<script>${module}</script>\n<script>${page}</script>`,
+    '<!-- command buttons -->': buttons,
   };
   let html = await minifyMarkup(htmlMinifier, options.template, Object.keys(parts));
   for (const [marker, text] of Object.entries(parts)) {
@@ -225,6 +236,7 @@ async function assemble(options) {
   writeFileSync(options.out, html);
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
+      fileURLToPath(new URL('command-buttons.mjs', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
       resolve(options['queue-header']), ...inputs];
     writeFileSync(options.depfile, depfile(resolve(options.out), [...new Set(made)]));

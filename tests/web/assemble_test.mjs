@@ -19,12 +19,14 @@ import { findQueueSize } from '../../web/queue-code.mjs';
 
 const web = fileURLToPath(new URL('../../web/', import.meta.url));
 const header = fileURLToPath(new URL('../../deque/double_queue.h', import.meta.url));
+const commandsHeader = fileURLToPath(new URL('../../dequelab/commands.h', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'dsdemos-assemble-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
 const fixture = {
-  'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n<body><!-- scripts --></body>\n',
+  'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n'
+    + '<body><div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
   'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
   'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
   'module.wasm': wasm,
@@ -50,6 +52,7 @@ function assemble(changes = {}) {
     module: join(folder, 'module.js'),
     wasm: join(folder, 'module.wasm'),
     'queue-header': header,
+    'commands-header': commandsHeader,
     out: join(folder, 'page.out.html'),
     depfile: join(folder, 'page.out.d'),
     ...changes,
@@ -110,6 +113,7 @@ test('the depfile names the page\'s every source, imported modules at any depth 
     assert.ok(named.includes(join(folder, name)), `${name} in ${depfile}`);
   }
   assert.ok(named.includes(header));
+  assert.ok(named.includes(commandsHeader));
   assert.ok(named.includes(join(web, 'assemble.mjs')));
 });
 
@@ -122,6 +126,27 @@ test('every module in web/src is part of the page', () => {
   }
 });
 
+test('the queue lab\'s buttons are the commands table\'s: each glossed command, its number\'s name and its gloss', () => {
+  const { status, stderr, html } = assemble();
+  assert.equal(status, 0, stderr);
+  const buttons = [.../<div id="buttons">(.*?)<\/div>/.exec(html)[1].matchAll(
+    /<button type="button" data-command="(\w+)"( data-takes-number)? disabled data-needs-module>([^<]*) <span class="button-meaning">([^<]*)<\/span><\/button>/g,
+  )].map(([, command, number, label, gloss]) => [command, number !== undefined, label, gloss]);
+  assert.deepEqual(buttons, [
+    ['EnQueueHead', true, 'EnQueueHead N', '队头插入'],
+    ['EnQueueTail', true, 'EnQueueTail N', '队尾插入'],
+    ['DeQueueHead', false, 'DeQueueHead', '队头出队'],
+    ['DeQueueTail', false, 'DeQueueTail', '队尾出队'],
+    ['GetHead', false, 'GetHead', '读队头'],
+    ['GetTail', false, 'GetTail', '读队尾'],
+    ['Empty', false, 'Empty', '判空'],
+    ['InitQueue', false, 'InitQueue', '置空'],
+    ['fill', true, 'fill K', '依次插入'],
+  ]);
+});
+
+const commandsTable = readFileSync(commandsHeader, 'utf8');
+
 const broken = [
   ['an import of a file that is not there', { 'bad.js': "import { a } from './gone.js';\nout.push(a);\n" },
     { entry: 'bad.js' }, /bad\.js:1:\d+: Could not resolve "\.\/gone\.js"/],
@@ -133,6 +158,10 @@ const broken = [
   ['a template without the scripts\' marker', { 'bad.html': '<!-- policy --><!-- style -->\n' },
     { template: 'bad.html' }, /the template must hold <!-- scripts --> once/],
   ['a style sheet that does not parse', { 'bad.css': 'body { color: red;\n' }, { style: 'bad.css' }, /bad\.css:2:1: Expected "}"/],
+  ['a commands header without its table', { 'bad.h': commandsTable.replace('Commands[] = {', 'Commands[] {') },
+    { 'commands-header': 'bad.h' }, /dequelab\/commands\.h: expected "constexpr CommandEntry Commands\[\] = \{"/],
+  ['a row of the commands table of another shape', { 'bad.h': commandsTable.replace('"N", "队头插入",', '"N", 7,') },
+    { 'commands-header': 'bad.h' }, /a row of Commands is not/],
   ['a missing input', {}, { wasm: 'gone.wasm' }, /cannot read .*gone\.wasm/],
   ['a missing argument', {}, { out: null }, /--out is missing/],
 ];
