@@ -181,12 +181,15 @@ try {
     }, true);
   });
   const answer = page.getByRole('textbox', { name: '答案', exact: true });
+  const next = page.locator('#practice-next');
   for (let round = 0; round < 4; round += 1) {
     await page.getByRole('textbox', { name: '练习码', exact: true }).fill('');
     await page.getByRole('button', { name: '开始', exact: true }).click();
     for (let question = 0; question < 10; question += 1) {
       await answer.fill(question % 2 === 0 ? '1 2 3' : '7');
       await answer.press('Enter');
+      // A taken answer's feedback stays until the learner moves on.
+      if (await next.isVisible()) await next.press('Enter');
     }
   }
   const answers = (await page.evaluate(() => window.answerTimes)).sort((a, b) => a - b);
