@@ -336,27 +336,43 @@ test.describe('1366x768', () => {
   });
 });
 
-test('the layout is drawn at the first frame, its controls disabled with a note; the ring is drawn before the module has started, and the controls enabled once it has', async ({ page }) => {
+test('the lab is drawn at the first frame that shows it, its controls disabled with a note; the ring is drawn before the module has started, and the controls enabled once it has', async ({ page, browserName }) => {
   const url = pageUrl();
   const seen = watch(page, url);
-  // The module's WebAssembly takes two seconds longer to compile; the first
-  // frame records what the page shows.
+  // The module's WebAssembly takes two seconds longer to compile. The first
+  // frame that shows the lab's controls records what the page shows: in
+  // Chromium that is the first frame of all, held back until the page is
+  // parsed by its render-blocking link; Firefox, which does not know that
+  // link, may first paint the top of the page while the rest is parsed.
   await page.addInitScript(() => {
     const compile = WebAssembly.compile;
     WebAssembly.compile = (bytes) => new Promise((done) => { setTimeout(done, 2000); }).then(() => compile(bytes));
-    requestAnimationFrame(() => {
+    let framesBefore = 0;
+    const record = () => {
+      if (document.getElementById('code-section') === null) {
+        framesBefore += 1;
+        requestAnimationFrame(record);
+        return;
+      }
       const command = document.getElementById('command');
+      const buttons = [...document.querySelectorAll('.operation-buttons button')];
       window.firstFrame = {
-        commandDisabled: command?.disabled,
-        buttonsDisabled: [...document.querySelectorAll('.operation-buttons button')].every((button) => button.disabled),
-        note: document.getElementById('start-note')?.checkVisibility(),
-        commandTop: command?.getBoundingClientRect().top,
+        framesBefore,
+        commandDisabled: command.disabled,
+        buttons: buttons.length,
+        buttonsDisabled: buttons.every((button) => button.disabled),
+        note: document.getElementById('start-note').checkVisibility(),
       };
-    });
+    };
+    requestAnimationFrame(record);
   });
   await page.goto(url);
   await expect.poll(() => page.evaluate(() => window.firstFrame)).toEqual({
-    commandDisabled: true, buttonsDisabled: true, note: true, commandTop: expect.any(Number),
+    framesBefore: browserName === 'firefox' ? expect.any(Number) : 0,
+    commandDisabled: true,
+    buttons: 9,
+    buttonsDisabled: true,
+    note: true,
   });
   // The page's script draws the ring's slots as it runs, before the module
   // has started (Firefox may paint the markup once before the script runs).
