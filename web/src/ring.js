@@ -33,8 +33,8 @@ const GHOST_STUB_FROM = 146;
 const LIVE_HALF = [30, 12];
 const GHOST_HALF = [37, 10];
 const COUNT_HALF = [62, 14];
-// The least room between two labels: engines draw a label's text a few
-// units wider than its measured box.
+// The least room between two labels' boxes: an engine may draw a label's
+// text a little past the box it measures.
 const LABEL_GAP = 3;
 // The places tried for a ghost's label, nearest its slot first: shifts
 // round the ring, in slots, and distances from the centre.
@@ -126,8 +126,8 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
     }
     return label.measured ?? { half: fallback, shift: [0, 0] };
   };
-  // The box { x, y, w, h } (middle and half sizes) of the ink of a label of
-  // `size` drawn at the point.
+  // The box { x, y, w, h } (middle and half sizes) of the ink of a label
+  // measured as `labelSize` drawn at the point.
   const boxAt = ([x, y], { half: [w, h], shift: [dx, dy] }) => ({ x: x + dx, y: y + dy, w, h });
   const overlaps = (a, b) => Math.abs(a.x - b.x) < a.w + b.w + LABEL_GAP && Math.abs(a.y - b.y) < a.h + b.h + LABEL_GAP;
   // True when the line of a pointer turned to slot `slot` crosses `box`.
@@ -141,10 +141,10 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   // Where the label of a ghost at slot `slot` goes: the nearest place to its
   // arrowhead that no label in `taken` covers, no pointer line at a slot of
   // `lines` crosses, and that stays clear of the arrowheads.
-  const ghostPlace = (slot, size, taken, lines) => {
+  const ghostPlace = (slot, labelSize, taken, lines) => {
     for (const shift of GHOST_SHIFTS) {
       for (const radius of GHOST_RADII) {
-        const box = boxAt(ringPoint(slot + shift, radius), size);
+        const box = boxAt(ringPoint(slot + shift, radius), labelSize);
         const reach = Math.hypot(Math.abs(box.x) + box.w, Math.abs(box.y) + box.h);
         if (reach > GHOST_STUB_FROM - 4) continue;
         if (taken.some((other) => overlaps(box, other))) continue;
@@ -152,7 +152,7 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         return box;
       }
     }
-    return boxAt(ringPoint(slot, GHOST_RADII[0]), size);
+    return boxAt(ringPoint(slot, GHOST_RADII[0]), labelSize);
   };
   // Turns `pointer` to slot `slot` the short way round; the style sheet
   // makes the turn smooth, unless the reader asked for less motion.
@@ -309,11 +309,11 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         ghosts[name].label.classList.toggle('shown', moved);
         if (!moved) continue;
         setPointer(ghosts[name], old);
-        const size = measure(sizes[`ghost-${name}`], GHOST_HALF);
-        const box = ghostPlace(old, size, taken, [front, rear]);
+        const labelSize = measure(sizes[`ghost-${name}`], GHOST_HALF);
+        const box = ghostPlace(old, labelSize, taken, [front, rear]);
         taken.push(box);
-        ghosts[name].label.setAttribute('x', round(box.x - size.shift[0]));
-        ghosts[name].label.setAttribute('y', round(box.y - size.shift[1]));
+        ghosts[name].label.setAttribute('x', round(box.x - labelSize.shift[0]));
+        ghosts[name].label.setAttribute('y', round(box.y - labelSize.shift[1]));
       }
     },
   };
