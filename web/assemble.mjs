@@ -1,6 +1,8 @@
 // Puts the page together in one file, a function of its inputs alone:
 //   - the template page.html, its blanks collapsed and comments removed by
-//     html-minifier-terser, whose four markers it fills;
+//     html-minifier-terser, whose four markers it fills, and in whose text
+//     each {{Name}} is the module's fact Name (module-facts.mjs reads them
+//     from the built module into the file --facts names);
 //   - the queue lab's command buttons, from dequelab/commands.h's table;
 //   - the style sheet, minified by esbuild;
 //   - the Emscripten module's script, minified by terser;
@@ -8,24 +10,25 @@
 //     by esbuild into one script and minified, with the module
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
 //     (gzipped, which halves it; the browser unpacks it with its own
-//     DecompressionStream) and the queue's operations as they stand in
-//     deque/double_queue.h (see queue-code.mjs).
+//     DecompressionStream), the queue's operations as they stand in
+//     deque/double_queue.h (see queue-code.mjs), and the ring's size, so
+//     that the ring is drawn before the module has started.
 // The page's Content-Security-Policy lets it run its own two scripts, by
 // their hashes, and only those, and load nothing at all. With --depfile it
 // also writes, for the build, every file the page was made of.
 //
 // Usage: node assemble.mjs --template page.html --style style.css --entry src/main.js
-//          --module M.js --wasm M.wasm --queue-header H --commands-header C
-//          --out PAGE.html [--depfile PAGE.d]
+//          --module M.js --wasm M.wasm --facts FACTS.json --queue-header H
+//          --commands-header C --out PAGE.html [--depfile PAGE.d]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
-import { findQueueCode, findQueueSize, QueueCodeError } from './queue-code.mjs';
+import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 
-const required = ['template', 'style', 'entry', 'module', 'wasm', 'queue-header', 'commands-header', 'out'];
+const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'queue-header', 'commands-header', 'out'];
 const optional = ['depfile'];
 
 function fail(message) {
@@ -82,22 +85,40 @@ function sha256(text) {
   return `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 }
 
+// The module's facts from the file `path`: a map of each fact's name to
+// its value, an integer.
+function readFacts(path) {
+  let facts;
+  try {
+    facts = JSON.parse(read(path));
+  } catch (error) {
+    return fail(`${path}: ${error.message}`);
+  }
+  const wellFormed = facts !== null && typeof facts === 'object' && !Array.isArray(facts)
+    && Object.entries(facts).every(([name, value]) => /^\w+$/.test(name) && Number.isInteger(value));
+  if (!wellFormed) fail(`${path}: expected an object of the facts' names and their integer values`);
+  return new Map(Object.entries(facts));
+}
+
+// The fact `name` of `facts`; stops the build when the module has none.
+function fact(facts, name, where) {
+  if (!facts.has(name)) fail(`${where} names ${name}, a fact the module does not declare`);
+  return facts.get(name);
+}
+
 // The module './generated.js' as text: what the build knows and the
 // sources do not hold.
-function generatedModule(options) {
+function generatedModule(options, facts) {
   let queueCode;
-  let queueSize;
   try {
-    const header = read(options['queue-header']);
-    queueCode = findQueueCode(header);
-    queueSize = findQueueSize(header);
+    queueCode = findQueueCode(read(options['queue-header']));
   } catch (error) {
     if (error instanceof QueueCodeError) fail(error.message);
     throw error;
   }
   const wasm = gzipSync(read(options.wasm, null), { level: 9 }).toString('base64');
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
-    + `export const QUEUE_SIZE = ${queueSize};\n`
+    + `export const QUEUE_SIZE = ${fact(facts, 'DoubleQueueSize', 'the ring')};\n`
     + `export const MODULE_WASM = '${wasm}';\n`;
 }
 
@@ -114,8 +135,8 @@ function esbuildFailure(error) {
 
 // The page's script: the entry's modules in one strict script, minified.
 // Returns { code, inputs }, inputs being the absolute paths of the files read.
-async function bundleScript(esbuild, options) {
-  const generated = generatedModule(options);
+async function bundleScript(esbuild, options, facts) {
+  const generated = generatedModule(options, facts);
   let result;
   try {
     result = await esbuild.build({
@@ -199,11 +220,19 @@ function depfile(target, inputs) {
   return `${escape(target)}: ${inputs.map(escape).join(' \\\n  ')}\n`;
 }
 
+// The markup `html` with each {{Name}} in it replaced by the fact Name.
+function wordedWithFacts(html, facts, path) {
+  const worded = html.replace(/\{\{(\w+)\}\}/g, (placeholder, name) => String(fact(facts, name, path)));
+  if (/\{\{|\}\}/.test(worded)) fail(`${path} holds a "{{" or "}}" that names no fact`);
+  return worded;
+}
+
 async function assemble(options) {
   const { esbuild, terser, htmlMinifier } = await tools();
+  const facts = readFacts(options.facts);
   const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
   const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
-  const { code, inputs } = await bundleScript(esbuild, options);
+  const { code, inputs } = await bundleScript(esbuild, options, facts);
   const page = embeddable(code, 'script', 'the bundle of the script modules');
 
   const policy = [
@@ -228,7 +257,8 @@ async function assemble(options) {
     '<!-- scripts -->': `<script>${module}</script>\n<script>${page}</script>`,
     '<!-- command buttons -->': buttons,
   };
-  let html = await minifyMarkup(htmlMinifier, options.template, Object.keys(parts));
+  let html = wordedWithFacts(await minifyMarkup(htmlMinifier, options.template, Object.keys(parts)),
+    facts, options.template);
   for (const [marker, text] of Object.entries(parts)) {
     if (html.split(marker).length !== 2) fail(`the template must hold ${marker} once`);
     html = html.replace(marker, () => text);
@@ -237,7 +267,7 @@ async function assemble(options) {
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)), resolve(options['commands-header']),
-      resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
+      resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm), resolve(options.facts),
       resolve(options['queue-header']), ...inputs];
     writeFileSync(options.depfile, depfile(resolve(options.out), [...new Set(made)]));
   }

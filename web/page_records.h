@@ -11,22 +11,29 @@
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "deque/queue_contents.h"
+#include "practice/codes.h"
 #include "practice/kinds.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
+#include "searchlab/table_search.h"
 
 // The constants the page words or sizes things by, each under the name the
-// page reads it by and the constant it is: the ring's slots, the demo's
-// table (its numbers, and its slots with the sentinel's), the slots
-// SeqSearch compares in a turn, the longest line a program reads whole, and
-// the number of kinds.
-#define PAGE_FACTS(F)                   \
-    F(DoubleQueueSize, DoubleQueueSize) \
-    F(DemoTableLength, N)               \
-    F(DemoTableSlots, DemoTableSlots)   \
-    F(SeqSearchUnroll, SeqSearchUnroll) \
-    F(LineCapacity, LineCapacity)       \
-    F(KindCount, KindCount)
+// page reads it by and the constant it is: the ring's slots and the most
+// elements it holds, the demo's table (its numbers, and its slots with the
+// sentinel's), the slots SeqSearch compares in a turn, the most numbers of
+// a lab's table, the longest line a program reads whole, the number of
+// kinds, and the longest learner's id. The build also words the page's
+// markup with them (web/assemble.mjs).
+#define PAGE_FACTS(F)                          \
+    F(DoubleQueueSize, DoubleQueueSize)        \
+    F(QueueCapacity, DoubleQueueSize - 1)      \
+    F(DemoTableLength, N)                      \
+    F(DemoTableSlots, DemoTableSlots)          \
+    F(SeqSearchUnroll, SeqSearchUnroll)        \
+    F(MaxTableValues, MaxValues)               \
+    F(LineCapacity, LineCapacity)              \
+    F(KindCount, KindCount)                    \
+    F(MaxIdLength, MaxIdLength)
 #define FACT_FIELD(name, value) int32_t name;
 #define FACT_NAME(name, value) #name " "
 #define FACT_VALUE(name, value) static_cast<int32_t>(value),

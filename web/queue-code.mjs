@@ -102,15 +102,6 @@ export function findFunction(header, name) {
   };
 }
 
-// The number of slots of the ring, DoubleQueueSize, as `header` defines it.
-export function findQueueSize(header) {
-  const found = [...codeOnly(header).matchAll(/^constexpr int32_t DoubleQueueSize = (\d+);$/gm)];
-  if (found.length !== 1) {
-    throw new QueueCodeError('deque/double_queue.h: expected one "constexpr int32_t DoubleQueueSize = N;"');
-  }
-  return Number(found[0][1]);
-}
-
 // The names of the functions `header` defines `inline`, in its order: the
 // queue's operations, which the bridge's WebDequeFunction names.
 export function queueFunctions(header) {

@@ -15,7 +15,6 @@ import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 import { gunzipSync } from 'node:zlib';
-import { findQueueSize } from '../../web/queue-code.mjs';
 
 const web = fileURLToPath(new URL('../../web/', import.meta.url));
 const header = fileURLToPath(new URL('../../deque/double_queue.h', import.meta.url));
@@ -26,7 +25,9 @@ after(() => rmSync(folder, { recursive: true, force: true }));
 const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
 const fixture = {
   'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n'
-    + '<body><div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
+    + '<body><p id="worded" aria-label="{{DoubleQueueSize}} 个槽位">fill {{QueueCapacity}}，最多 {{DoubleQueueSize}}</p>\n'
+    + '<div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
+  'facts.json': '{ "DoubleQueueSize": 7, "QueueCapacity": 6 }\n',
   'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
   'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
   'module.wasm': wasm,
@@ -51,6 +52,7 @@ function assemble(changes = {}) {
     entry: join(folder, 'main.js'),
     module: join(folder, 'module.js'),
     wasm: join(folder, 'module.wasm'),
+    facts: join(folder, 'facts.json'),
     'queue-header': header,
     'commands-header': commandsHeader,
     out: join(folder, 'page.out.html'),
@@ -89,7 +91,7 @@ test('the page runs its modules, with the build\'s facts, and nothing ends a scr
   const [twice, other, size, moduleWasm, functions, closing, module] = context.out;
   assert.equal(twice, 'mainmain-deep');
   assert.equal(other, 'helper');
-  assert.equal(size, findQueueSize(readFileSync(header, 'utf8')));
+  assert.equal(size, 7, 'the ring\'s size, the facts\' DoubleQueueSize');
   assert.deepEqual(gunzipSync(Buffer.from(moduleWasm, 'base64')), wasm);
   assert.ok(functions > 0, 'the queue\'s functions found in its header');
   assert.equal(closing, '</script><script>alert(1)</script>');
@@ -109,7 +111,8 @@ test('the depfile names the page\'s every source, imported modules at any depth 
   const { depfile } = assemble();
   const named = depfile.replace(/\\\n/g, ' ').split(/\s+/).filter((item) => item !== '');
   assert.equal(named[0], `${join(folder, 'page.out.html')}:`);
-  for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'main.js', 'helper.js', 'nested/deep.js']) {
+  for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'facts.json', 'main.js', 'helper.js',
+    'nested/deep.js']) {
     assert.ok(named.includes(join(folder, name)), `${name} in ${depfile}`);
   }
   assert.ok(named.includes(header));
@@ -145,6 +148,12 @@ test('the queue lab\'s buttons are the commands table\'s: each glossed command, 
   ]);
 });
 
+test('the markup states the module\'s facts where it names them, in its text and its attributes', () => {
+  const { status, stderr, html } = assemble();
+  assert.equal(status, 0, stderr);
+  assert.match(html, /<p id="worded" aria-label="7 个槽位">fill 6，最多 7<\/p>/);
+});
+
 const commandsTable = readFileSync(commandsHeader, 'utf8');
 
 const broken = [
@@ -162,6 +171,15 @@ const broken = [
     { 'commands-header': 'bad.h' }, /dequelab\/commands\.h: expected "constexpr CommandEntry Commands\[\] = \{"/],
   ['a row of the commands table of another shape', { 'bad.h': commandsTable.replace('"N", "队头插入",', '"N", 7,') },
     { 'commands-header': 'bad.h' }, /a row of Commands is not/],
+  ['markup that names a fact the module lacks', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p>{{NoSuchFact}}</p>' }, { template: 'bad.html' },
+  /bad\.html names NoSuchFact, a fact the module does not declare/],
+  ['markup with a broken placeholder', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p>{{DoubleQueueSize }}</p>' }, { template: 'bad.html' }, /holds a "\{\{" or "\}\}" that names no fact/],
+  ['facts that are not names and integers', { 'bad.json': '{ "DoubleQueueSize": "100" }' }, { facts: 'bad.json' },
+    /bad\.json: expected an object of the facts' names and their integer values/],
+  ['facts without the ring\'s size', { 'bad.json': '{ "QueueCapacity": 6 }' }, { facts: 'bad.json' },
+    /the ring names DoubleQueueSize, a fact the module does not declare/],
   ['a missing input', {}, { wasm: 'gone.wasm' }, /cannot read .*gone\.wasm/],
   ['a missing argument', {}, { out: null }, /--out is missing/],
 ];

@@ -1,13 +1,13 @@
 // The bridge as the page's script uses it: every function of the module the
 // script calls is exported, and every exported function is called; every
 // record and enumeration the script asks for is in the module's schema, and
-// every one in the schema is asked for; every fact is read or sizes a
-// record. Run by Node's test runner (ctest's page_build) over the built
+// every one in the schema is asked for; every fact is read, sizes a record
+// or words the page's markup. Run by Node's test runner (ctest's page_build) over the built
 // module, DSDEMOS_MODULE naming its .js (its .wasm beside it).
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
+import { startModule as startModuleAt } from '../../web/module-facts.mjs';
 
 const modulePath = process.env.DSDEMOS_MODULE;
 const sourceDir = new URL('../../web/src/', import.meta.url);
@@ -21,21 +21,7 @@ const namesIn = (texts, pattern) => [...new Set(texts.flatMap((text) => [...text
 // What is in `a` and not in `b`.
 const missing = (a, b) => a.filter((name) => !b.includes(name));
 
-// Starts the module in Node, as the page does, with no input.
-async function startModule() {
-  const glue = readFileSync(modulePath, 'utf8');
-  const context = vm.createContext({ WebAssembly, TextDecoder, TextEncoder, setTimeout, clearTimeout });
-  vm.runInContext(`${glue}\nthis.create = createDsdemosModule;`, context);
-  const wasm = await WebAssembly.compile(readFileSync(modulePath.replace(/\.js$/, '.wasm')));
-  return context.create({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance));
-      return {};
-    },
-    readByte: () => null,
-    writeByte: () => {},
-  });
-}
+const startModule = () => startModuleAt(modulePath);
 
 test('the module is named', () => {
   assert.ok(modulePath, 'DSDEMOS_MODULE names the built module\'s .js');
@@ -65,7 +51,11 @@ test('the schema holds what the script asks for, and the script asks for all it 
   const lengths = namesIn([schema], /\[([A-Za-z_]\w*)\]/g);
   assert.deepEqual(missing(lengths, facts), [], 'array lengths that are no fact');
   const read = facts.filter((fact) => texts.some((text) => new RegExp(`\\b${fact}\\b`).test(text)));
-  assert.deepEqual(missing(facts, [...read, ...lengths]), [], 'facts nothing reads');
+  // The build words the markup with facts, and draws the ring by one.
+  const worded = namesIn([readFileSync(new URL('../../web/page.html', import.meta.url), 'utf8')], /\{\{(\w+)\}\}/g);
+  const built = namesIn([readFileSync(new URL('../../web/assemble.mjs', import.meta.url), 'utf8')], /\bfact\(facts, '(\w+)'/g);
+  assert.deepEqual(missing([...worded, ...built], facts), [], 'facts the build asks for that the module lacks');
+  assert.deepEqual(missing(facts, [...read, ...lengths, ...worded, ...built]), [], 'facts nothing reads');
 });
 
 test('a record is read field by field, arrays whole; a name the module lacks is refused', async () => {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import {
-  findFunction, findQueueCode, findQueueSize, QueueCodeError,
+  findFunction, findQueueCode, QueueCodeError,
 } from '../../web/queue-code.mjs';
 
 const header = readFileSync(new URL('../../deque/double_queue.h', import.meta.url), 'utf8');
@@ -117,11 +117,3 @@ for (const [what, text, message] of broken) {
     });
   });
 }
-
-test('the ring\'s size is the header\'s DoubleQueueSize; a header without one stops the build', () => {
-  assert.equal(findQueueSize(header), 100);
-  assert.throws(() => findQueueSize(header.replace('DoubleQueueSize = 100;', 'DoubleQueueSize = 10 * 10;')),
-    QueueCodeError);
-  assert.throws(() => findQueueSize(`${header}\n// constexpr int32_t DoubleQueueSize = 7;\nconstexpr int32_t DoubleQueueSize = 7;\n`),
-    /expected one/);
-});

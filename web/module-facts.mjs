@@ -1,0 +1,58 @@
+// The page's facts as the built module declares them (web/page_records.h's
+// PageFacts, read by the page's own reader, src/records.js), for the build:
+// assemble.mjs words the page's markup with them and draws the ring before
+// the module has started.
+//
+// Usage: node module-facts.mjs --module M.js --out FACTS.json
+//   (the module's .wasm beside its .js)
+import { readFileSync, writeFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
+import vm from 'node:vm';
+import { readSchema } from './src/records.js';
+
+// The Emscripten module whose script is `modulePath` (its .wasm beside it),
+// started in Node as the page starts it, with nothing on standard input and
+// standard output dropped. Resolves to the module.
+export async function startModule(modulePath) {
+  const glue = readFileSync(modulePath, 'utf8');
+  const context = vm.createContext({ WebAssembly, TextDecoder, TextEncoder, setTimeout, clearTimeout });
+  vm.runInContext(`${glue}\nthis.create = createDsdemosModule;`, context);
+  const wasm = await WebAssembly.compile(readFileSync(modulePath.replace(/\.js$/, '.wasm')));
+  return context.create({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance));
+      return {};
+    },
+    readByte: () => null,
+    writeByte: () => {},
+  });
+}
+
+// The facts of the module `modulePath`: a plain object from each fact's name
+// to its value.
+export async function moduleFacts(modulePath) {
+  return { ...readSchema(await startModule(modulePath)).facts };
+}
+
+function fail(message) {
+  console.error(`module-facts.mjs: ${message}`);
+  process.exit(1);
+}
+
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [moduleFlag, modulePath, outFlag, out, ...rest] = process.argv.slice(2);
+  if (moduleFlag !== '--module' || outFlag !== '--out' || !modulePath || !out || rest.length > 0) {
+    fail('usage: node module-facts.mjs --module M.js --out FACTS.json');
+  }
+  let facts;
+  try {
+    facts = await moduleFacts(modulePath);
+  } catch (error) {
+    fail(`cannot read the facts of ${modulePath}: ${error.message}`);
+  }
+  try {
+    writeFileSync(out, `${JSON.stringify(facts, null, 2)}\n`);
+  } catch (error) {
+    fail(`cannot write ${out}: ${error.message}`);
+  }
+}
