@@ -368,44 +368,46 @@ test.describe('the keyboard alone', () => {
     }
   });
 
-  test('Tab reaches every control of every view, each with a visible outline', async ({ dsdemos, browserName }) => {
-    // Headless Firefox through WebDriver BiDi keeps the window's focus in its
-    // own address bar once Tab has left the page and come back: no element
-    // matches :focus or :focus-visible after that, and no command of BiDi
-    // brings the focus back, so the outlines are checked in Chromium.
-    test.skip(browserName === 'firefox', 'the window\'s focus stays outside the page after Tab leaves it');
+  test('Tab reaches every control of every view, each with a visible outline', async ({ dsdemos }) => {
     const { page, parts: p } = dsdemos;
     await fillViews(page);
+    // The walk goes forward from the view's tab to the page's last control
+    // and back from the tab to its first, and never leaves the page: headless
+    // Firefox through WebDriver BiDi keeps the window's focus in its own
+    // address bar once Tab has left the page.
+    const walk = (end) => page.evaluate((index) => {
+      const element = document.activeElement;
+      const reached = element !== document.body && element !== null;
+      if (reached) window.reachedByTab.add(element);
+      const style = reached ? getComputedStyle(element) : null;
+      return reached ? {
+        what: `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.id).slice(0, 30)}"`,
+        marked: (style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0) || style.boxShadow !== 'none',
+        atEnd: element === window.tabbable.at(index),
+      } : null;
+    }, end);
     for (const view of views) {
       await p.tab(view).click();
       await p.tab(view).focus();
-      await page.evaluate(() => { window.reachedByTab = new Set(); });
+      await page.evaluate(() => {
+        window.reachedByTab = new Set();
+        window.tabbable = [...document.querySelectorAll('a[href], button, input, select, textarea, [tabindex]')]
+          .filter((element) => element.tabIndex >= 0 && !element.disabled && element.checkVisibility());
+      });
       const unmarked = [];
-      for (let i = 0; i < 80; i += 1) {
-        await page.keyboard.press('Tab');
-        const focused = await page.evaluate(() => {
-          const element = document.activeElement;
-          if (element === document.body || element === null) return null;
-          const first = window.reachedByTab.size === 0 ? null : [...window.reachedByTab][0];
-          window.reachedByTab.add(element);
-          const style = getComputedStyle(element);
-          const outline = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
-          return {
-            what: `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.id).slice(0, 30)}"`,
-            marked: outline || style.boxShadow !== 'none',
-            again: element === first,
-          };
-        });
-        if (focused?.again) break;
-        if (focused && !focused.marked) unmarked.push(focused.what);
+      for (const [key, end] of [['Tab', -1], ['Shift+Tab', 0]]) {
+        await p.tab(view).focus();
+        let focused = await walk(end);
+        for (let i = 0; i < 80 && !focused?.atEnd; i += 1) {
+          await page.keyboard.press(key);
+          focused = await walk(end);
+          if (focused && !focused.marked) unmarked.push(focused.what);
+        }
       }
-      const unreached = await page.evaluate(() => [...document.querySelectorAll(
-        'a[href], button, input, select, textarea, [tabindex]',
-      )].filter((element) => element.tabIndex >= 0 && !element.disabled && element.checkVisibility()
-        && !window.reachedByTab.has(element))
+      const unreached = await page.evaluate(() => window.tabbable.filter((element) => !window.reachedByTab.has(element))
         .map((element) => `${element.tagName.toLowerCase()} "${(element.getAttribute('aria-label') || element.textContent || element.id).slice(0, 30)}"`));
       expect(unreached, `${view}: controls Tab never reached`).toEqual([]);
-      expect(unmarked, `${view}: focused without a visible outline`).toEqual([]);
+      expect([...new Set(unmarked)], `${view}: focused without a visible outline`).toEqual([]);
     }
   });
 });
