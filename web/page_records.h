@@ -24,15 +24,15 @@
 // a lab's table, the longest line a program reads whole, the number of
 // kinds, and the longest learner's id. The build also words the page's
 // markup with them (web/assemble.mjs).
-#define PAGE_FACTS(F)                          \
-    F(DoubleQueueSize, DoubleQueueSize)        \
-    F(QueueCapacity, DoubleQueueSize - 1)      \
-    F(DemoTableLength, N)                      \
-    F(DemoTableSlots, DemoTableSlots)          \
-    F(SeqSearchUnroll, SeqSearchUnroll)        \
-    F(MaxTableValues, MaxValues)               \
-    F(LineCapacity, LineCapacity)              \
-    F(KindCount, KindCount)                    \
+#define PAGE_FACTS(F)                     \
+    F(DoubleQueueSize, DoubleQueueSize)   \
+    F(QueueCapacity, DoubleQueueSize - 1) \
+    F(DemoTableLength, N)                 \
+    F(DemoTableSlots, DemoTableSlots)     \
+    F(SeqSearchUnroll, SeqSearchUnroll)   \
+    F(MaxTableValues, MaxValues)          \
+    F(LineCapacity, LineCapacity)         \
+    F(KindCount, KindCount)               \
     F(MaxIdLength, MaxIdLength)
 #define FACT_FIELD(name, value) int32_t name;
 #define FACT_NAME(name, value) #name " "
