@@ -502,23 +502,52 @@ for (const width of [360, 1366]) {
   });
 }
 
-test('a long scan on a phone brings the cells into view below the key box, then scrolls only the cells', async ({ dsdemos }) => {
+test('a scan on a phone brings the cells into view below the key box, scrolls only the cells, and keeps them in view under its result', async ({ dsdemos }) => {
   const { page, parts } = dsdemos;
   await page.setViewportSize({ width: 360, height: 740 });
   await openSearch(dsdemos);
   const controls = player(dsdemos);
+  // The cells wholly in view, or as much of them as the view holds with
+  // the key box still at its top.
+  const cellsInView = async (what) => {
+    const { keyTop, cellsTop, cellsBottom, height } = await page.evaluate(([key, cells]) => ({
+      keyTop: key.getBoundingClientRect().top,
+      cellsTop: cells.getBoundingClientRect().top,
+      cellsBottom: cells.getBoundingClientRect().bottom,
+      height: window.innerHeight,
+    }), [await parts.key.elementHandle(), await controls.cells.elementHandle()]);
+    expect(keyTop, `${what}: the key box in view`).toBeGreaterThanOrEqual(0);
+    expect(cellsTop, `${what}: the cells' first row in view`).toBeLessThan(height - 60);
+    expect(Math.min(cellsBottom - height, keyTop), `${what}: the cells in view, or the key box at the top`)
+      .toBeLessThanOrEqual(1);
+    return cellsBottom - height;
+  };
   await enter(parts.table, tableOf(1000));
   await controls.speed.fill('10');
   await parts.key.focus();
   await enter(parts.key, '12345');
-  // As it starts: the key box and the whole cell list are in view.
-  await expect(parts.key).toBeInViewport();
-  await expect(controls.cells).toBeInViewport({ ratio: 1 });
+  await cellsInView('as it starts');
   const started = await page.evaluate(() => window.scrollY);
+  await page.waitForTimeout(500);
+  expect(await page.evaluate(() => window.scrollY), 'while it plays, the page stays').toBe(started);
+  // The result, which appears above the cells, does not push them out.
   await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
-  expect(await page.evaluate(() => window.scrollY), 'the page where the search left it').toBe(started);
-  await expect(parts.key).toBeInViewport();
-  await expect(controls.cells.getByRole('listitem').first()).toBeInViewport();
+  await cellsInView('under the result');
+  // Nor on a short table, with the page scrolled down the least it takes;
+  // a step back and forth leaves the page still.
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await enter(parts.table, '5 8 13 21 34 55 89 144');
+  await parts.key.focus();
+  await enter(parts.key, '4');
+  await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
+  expect(await cellsInView('a short table under its result'), 'scrolled no further than the cells need')
+    .toBeGreaterThan(-2);
+  const ended = await page.evaluate(() => window.scrollY);
+  await controls.cells.press('ArrowLeft');
+  await controls.cells.press('ArrowRight');
+  await expect(controls.result).not.toHaveText('');
+  expect(await page.evaluate(() => window.scrollY)).toBe(ended);
+  await cellsInView('a step back and forth');
 });
 
 // A screen reader is told one thing per step taken by hand, nothing while a

@@ -73,14 +73,14 @@ export function createSearchView({ elements, search, texts, onTable }) {
     else if (box.bottom > list.bottom) cells.scrollTop += box.bottom - list.bottom;
   };
 
-  // Scrolls the page, as a search starts, just far enough to bring the
-  // cells into view below the key box; never so far that the key box
-  // leaves the view.
+  // Scrolls the page, as a search starts and as its result appears above
+  // the cells, just far enough to bring the cells into view below the key
+  // box; never so far that the key box leaves the view, and never back up.
   const revealCells = () => {
     const wanted = cells.getBoundingClientRect().bottom - window.innerHeight;
     const room = elements.keyInput.getBoundingClientRect().top;
     const by = Math.min(wanted, room);
-    if (by > 0) window.scrollBy(0, by);
+    if (by > 0) window.scrollBy(0, Math.ceil(by));
   };
 
   const drawTable = () => {
@@ -158,8 +158,13 @@ export function createSearchView({ elements, search, texts, onTable }) {
     caption.textContent = texts.stepCaption(position + 1, found.steps, texts.scanStep(step, found, SCAN_LINE));
     caption.classList.toggle('caption-sentinel', stoppedAtSentinel);
     const done = position === found.steps - 1;
-    if (done) drawResult(found, current.ending ??= search.stepLines(position).replace(/\n$/, ''));
-    else if (result.firstChild !== null) result.replaceChildren();
+    if (done) {
+      const appearing = result.firstChild === null;
+      drawResult(found, current.ending ??= search.stepLines(position).replace(/\n$/, ''));
+      if (appearing) revealCells();
+    } else if (result.firstChild !== null) {
+      result.replaceChildren();
+    }
     result.classList.toggle('result-sentinel', done && found.result === 0);
     drawSearchBars(bars, done ? found : null, texts);
   };
