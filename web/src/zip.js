@@ -1,5 +1,7 @@
 // A zip archive whose files are stored as they are, uncompressed: what a
-// course package needs, in a few lines rather than a library in the page.
+// course package needs, in a few lines rather than a library in the page
+// (fflate's zipSync, which the tests read the archives back with, would add
+// about 9.5 KB to the page's script; this adds about 1.2 KB).
 // The archive depends on nothing but the files: every entry carries the
 // same date (1980-01-01 00:00, the format's first), so that the same files
 // make the same bytes.
