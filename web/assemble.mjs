@@ -267,8 +267,8 @@ async function assemble(options) {
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)), resolve(options['commands-header']),
-      resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm), resolve(options.facts),
-      resolve(options['queue-header']), ...inputs];
+      resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
+      resolve(options.facts), resolve(options['queue-header']), ...inputs];
     writeFileSync(options.depfile, depfile(resolve(options.out), [...new Set(made)]));
   }
 }
