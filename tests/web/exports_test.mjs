@@ -2,8 +2,9 @@
 // script calls is exported, and every exported function is called; every
 // record and enumeration the script asks for is in the module's schema, and
 // every one in the schema is asked for; every fact is read, sizes a record
-// or words the page's markup. Run by Node's test runner (ctest's page_build) over the built
-// module, DSDEMOS_MODULE naming its .js (its .wasm beside it).
+// or words the page's markup. Run by Node's test runner (ctest's
+// page_build) over the built module, DSDEMOS_MODULE naming its .js (its
+// .wasm beside it).
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
