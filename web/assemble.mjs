@@ -26,6 +26,7 @@ import { resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
+import { depfileText } from './depfile.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 
 const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'queue-header', 'commands-header', 'out'];
@@ -214,12 +215,6 @@ async function minifyMarkup(htmlMinifier, path, markers) {
   }
 }
 
-// A depfile line for `target`: it depends on `inputs`, blanks escaped.
-function depfile(target, inputs) {
-  const escape = (path) => path.replace(/([ #$])/g, '\\$1');
-  return `${escape(target)}: ${inputs.map(escape).join(' \\\n  ')}\n`;
-}
-
 // The markup `html` with each {{Name}} in it replaced by the fact Name.
 function wordedWithFacts(html, facts, path) {
   const worded = html.replace(/\{\{(\w+)\}\}/g, (placeholder, name) => String(fact(facts, name, path)));
@@ -266,10 +261,15 @@ async function assemble(options) {
   writeFileSync(options.out, html);
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
-      fileURLToPath(new URL('command-buttons.mjs', import.meta.url)), resolve(options['commands-header']),
+      fileURLToPath(new URL('command-buttons.mjs', import.meta.url)),
+      fileURLToPath(new URL('depfile.mjs', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
       resolve(options.facts), resolve(options['queue-header']), ...inputs];
-    writeFileSync(options.depfile, depfile(resolve(options.out), [...new Set(made)]));
+    try {
+      writeFileSync(options.depfile, depfileText(resolve(options.out), [...new Set(made)]));
+    } catch (error) {
+      fail(`writing ${options.depfile}: ${error.message}`);
+    }
   }
 }
 

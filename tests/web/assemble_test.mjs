@@ -15,11 +15,14 @@ import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 import { gunzipSync } from 'node:zlib';
+import { readDepfile } from '../../web/depfile.mjs';
 
 const web = fileURLToPath(new URL('../../web/', import.meta.url));
 const header = fileURLToPath(new URL('../../deque/double_queue.h', import.meta.url));
 const commandsHeader = fileURLToPath(new URL('../../dequelab/commands.h', import.meta.url));
-const folder = mkdtempSync(join(tmpdir(), 'dsdemos-assemble-'));
+// The fixture's folder has the marks a path may hold that a depfile must
+// escape, and more that a teacher's folder often has.
+const folder = mkdtempSync(join(tmpdir(), 'dsdemos assemble 张三 c++ #1 $HOME-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
@@ -109,8 +112,8 @@ test('the policy allows the page\'s own scripts and style, by hash, and loads no
 
 test('the depfile names the page\'s every source, imported modules at any depth among them', () => {
   const { depfile } = assemble();
-  const named = depfile.replace(/\\\n/g, ' ').split(/\s+/).filter((item) => item !== '');
-  assert.equal(named[0], `${join(folder, 'page.out.html')}:`);
+  const { target, inputs: named } = readDepfile(depfile);
+  assert.equal(target, join(folder, 'page.out.html'));
   for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'facts.json', 'main.js', 'helper.js',
     'nested/deep.js']) {
     assert.ok(named.includes(join(folder, name)), `${name} in ${depfile}`);
@@ -124,8 +127,9 @@ test('every module in web/src is part of the page', () => {
   const { status, stderr, depfile } = assemble({ entry: join(web, 'src', 'main.js') });
   assert.equal(status, 0, stderr);
   const sources = join(web, 'src');
+  const { inputs } = readDepfile(depfile);
   for (const name of readdirSync(sources).filter((file) => file.endsWith('.js'))) {
-    assert.ok(depfile.includes(join(sources, name)), `web/src/${name} is imported, at any depth, from main.js`);
+    assert.ok(inputs.includes(join(sources, name)), `web/src/${name} is imported, at any depth, from main.js`);
   }
 });
 
