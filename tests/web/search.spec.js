@@ -5,7 +5,7 @@
 // at each step, the stop at r[0], the play time of a long miss, the keys on
 // the cells and in the boxes, and the bars to scale.
 import {
-  expect, logEntries, paste, searchlab, searchlabRefusal, tableOf, test, watchFocusLoss,
+  expect, logEntries, paste, recordTexts, searchlab, searchlabRefusal, tableOf, test, watchFocusLoss,
   watchLiveRegions,
 } from './support.js';
 
@@ -294,14 +294,26 @@ test('playing holds the log and the result back until the steps reach them', asy
   await page.waitForTimeout(1000);  // longer than a step takes at this speed
   expect((await stepShown(dsdemos)).position, 'still on the step it was paused on').toBe(position);
 
-  // Fastest: played on, it reaches the end; played again, it starts over.
+  // Fastest: played on, it reaches the end; played again, it starts over
+  // (which at this speed is over again before a check could look, so what
+  // the view showed is recorded as it changes).
   await controls.speed.fill('10');
   await controls.play.click();
   await expectResult(dsdemos, search);
-  await expectStep(dsdemos, search, 10, 2 * search.comparisons + 1);
+  const steps = 2 * search.comparisons + 2;
+  await expectStep(dsdemos, search, 10, steps - 1);
+  const captions = await recordTexts(controls.caption);
+  const results = await recordTexts(controls.result);
   await controls.play.click();
-  await expect(controls.result).toHaveText('');
   await expectResult(dsdemos, search);
+  await expect.poll(() => stepShown(dsdemos)).toEqual({ position: steps - 1, steps });
+  const positions = (await captions.take()).map((caption) => Number(/^第 (\d+) 步/.exec(caption)[1]) - 1);
+  expect(positions[0], 'the first step shown when played again').toBe(0);
+  expect(positions.at(-1)).toBe(steps - 1);
+  expect(positions, 'every step shown in order').toEqual([...positions].sort((a, b) => a - b));
+  const shownResults = await results.take();
+  expect(shownResults[0], 'the result cleared as it starts over').toBe('');
+  expect(shownResults.slice(1).every((text) => text !== ''), 'then drawn once, at the end').toBe(true);
 });
 
 test('stopping at r[0] has its own look and caption, unlike a find', async ({ dsdemos }) => {
@@ -523,13 +535,16 @@ test('a scan on a phone brings the cells into view below the key box, scrolls on
     return cellsBottom - height;
   };
   await enter(parts.table, tableOf(1000));
-  await controls.speed.fill('10');
+  // Slow enough that the checks below come while it plays (about 5 s).
+  await controls.speed.fill('9');
   await parts.key.focus();
   await enter(parts.key, '12345');
   await cellsInView('as it starts');
   const started = await page.evaluate(() => window.scrollY);
   await page.waitForTimeout(500);
   expect(await page.evaluate(() => window.scrollY), 'while it plays, the page stays').toBe(started);
+  const { position, steps } = await stepShown(dsdemos);
+  expect(position, 'that was while it played').toBeLessThan(steps - 1);
   // The result, which appears above the cells, does not push them out.
   await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
   await cellsInView('under the result');
@@ -567,10 +582,13 @@ test('live regions: one change per step by hand; while playing, only at a pause 
   await enter(parts.table, tableOf(1000));
   await frame();
   await regions.take();
-  await controls.speed.fill('10');
+  // Slow enough that the take below comes while it plays (about 5 s).
+  await controls.speed.fill('9');
   await enter(parts.key, '12345');
   await page.waitForTimeout(1500);
   let changes = await regions.take();
+  const { position, steps } = await stepShown(dsdemos);
+  expect(position, 'that take came while it played').toBeLessThan(steps - 1);
   expect(changes.spoken, 'while playing').toEqual([]);
   await expect(controls.result).not.toHaveText('', { timeout: 30_000 });
   await frame();

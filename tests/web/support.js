@@ -366,6 +366,28 @@ export async function watchLiveRegions(page) {
   };
 }
 
+// Records every text `element` (a locator of one element) shows from now
+// on, read after each change, so that a state the page passes through by
+// itself (a step played, a result cleared and drawn again) is seen however
+// soon it is over. Returns { take() }, which gives the texts since the last
+// take (or the start), in order, each different from the one before.
+export async function recordTexts(element) {
+  const key = await element.evaluate((node) => {
+    const texts = [];
+    let last = node.textContent;
+    new MutationObserver(() => {
+      if (node.textContent === last) return;
+      last = node.textContent;
+      texts.push(last);
+    }).observe(node, { subtree: true, childList: true, characterData: true });
+    window.recordedTexts ??= [];
+    return window.recordedTexts.push(texts) - 1;
+  });
+  return {
+    take: () => element.page().evaluate((index) => window.recordedTexts[index].splice(0), key),
+  };
+}
+
 // Records, in the page of `dsdemos`, each button disabled while it holds
 // the focus (which a browser then takes away, to the page's body) and each
 // time the focus leaves an element for nowhere. Returns a function that

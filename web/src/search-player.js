@@ -13,6 +13,11 @@ export const ELIDED_STEP_SHARE = 0.1;
 // The shortest wait between two updates while playing: about a frame.
 const FRAME_MS = 16;
 
+// The most time one update may pay for beyond the next step's own: a timer
+// that fires late by more than this (a busy or slow machine, a throttled
+// tab) moves on as if it had been on time, never leaping ahead.
+const LATE_ALLOWANCE_MS = 2 * FRAME_MS;
+
 // The time step `step` takes at `speed` (1 to 10); `elided` tells whether
 // it lies in the middle the log leaves out.
 export function stepTime(speed, elided) {
@@ -41,9 +46,10 @@ export function createPlayer({ show, timeOf, onChange, now = () => performance.n
     if (timer !== null) clearTimeout(timer);
     timer = null;
   };
-  // Moves on by as many steps as the time since the last move pays for.
+  // Moves on by as many steps as the time since the last move pays for,
+  // counting no more of it than the next step and a late timer's allowance.
   const tick = () => {
-    let owed = now() - since;
+    let owed = Math.min(now() - since, timeOf(position + 1) + LATE_ALLOWANCE_MS);
     let to = position;
     while (to < count - 1 && owed >= timeOf(to + 1)) {
       owed -= timeOf(to + 1);
