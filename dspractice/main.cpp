@@ -8,7 +8,7 @@
 //   dspractice                       a round on a fresh code
 //   dspractice --code CODE [--id ID] the round of CODE
 //   dspractice --new-code [--kinds ID,ID...] [--count N] [--per-learner]
-//   dspractice --grade [FILE...] [--csv OUT]
+//   dspractice --grade [FILE...] [--csv OUT] [--report] [--report-csv OUT]
 //   dspractice --help | --version
 //
 // A fresh code's seed is the one thing taken from outside: 64 bits of
@@ -31,7 +31,9 @@
 #include "practice/codes.h"
 #include "practice/grading.h"
 #include "practice/kinds.h"
+#include "practice/class_report.h"
 #include "practice/random.h"
+#include "practice/report_text.h"
 #include "practice/round.h"
 
 namespace {
@@ -46,8 +48,9 @@ constexpr const char* UsageText =
     "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n"
     "  dspractice --new-code [--kinds 题型,...] [--count 题数] [--per-learner]\n"
     "                                      给出新的练习码，发给学生\n"
-    "  dspractice --grade [文件...] [--csv 输出.csv]\n"
-    "                                      批改结果码，一行一个；没有文件时读标准输入\n"
+    "  dspractice --grade [文件...] [--csv 输出.csv] [--report] [--report-csv 报告.csv]\n"
+    "                                      批改结果码，一行一个；没有文件时读标准输入；\n"
+    "                                      --report 之后印出班级报告，--report-csv 把它写成 CSV\n"
     "  dspractice --help                   显示这段说明\n"
     "  dspractice --version                显示版本\n";
 
@@ -69,6 +72,8 @@ struct Options {
     const char* count;  // --count, or nullptr
     bool per_learner;
     const char* csv;  // --csv, or nullptr
+    bool report;
+    const char* report_csv;  // --report-csv, or nullptr
     const char* files[MaxFiles];
     int32_t file_count;
 };
@@ -128,6 +133,10 @@ int ReadOptions(int argc, char** argv, Options* options)
             ok = value(&options->count);
         } else if (std::strcmp(arg, "--csv") == 0) {
             ok = value(&options->csv);
+        } else if (std::strcmp(arg, "--report-csv") == 0) {
+            ok = value(&options->report_csv);
+        } else if (std::strcmp(arg, "--report") == 0) {
+            options->report = true;
         } else if (std::strcmp(arg, "--per-learner") == 0) {
             options->per_learner = true;
         } else if (std::strcmp(arg, "--new-code") == 0) {
@@ -154,8 +163,8 @@ int ReadOptions(int argc, char** argv, Options* options)
     if (new_code_options && !new_code) {
         return RefuseUsage("--kinds、--count 和 --per-learner 只能与 --new-code 一起用", nullptr);
     }
-    if (options->csv != nullptr && !grade) {
-        return RefuseUsage("--csv 只能与 --grade 一起用", nullptr);
+    if ((options->csv != nullptr || options->report || options->report_csv != nullptr) && !grade) {
+        return RefuseUsage("--csv、--report 和 --report-csv 只能与 --grade 一起用", nullptr);
     }
     if (play_options && (grade || new_code)) {
         return RefuseUsage("--code 和 --id 不能与 --grade 或 --new-code 一起用", nullptr);
@@ -327,25 +336,163 @@ bool GradeStream(std::FILE* in, int32_t file, GradeBatch* batch, std::FILE* csv)
     return !OutputFailed(ProgramName);
 }
 
+// Copies standard input into a temporary file, which it returns rewound,
+// so that the class report can read the batch again; nullptr, after
+// reporting it, when reading or writing failed.
+std::FILE* SpoolStandardInput()
+{
+    errno = 0;
+    std::FILE* spool = std::tmpfile();
+    if (spool == nullptr) {
+        ReportFailure(ProgramName, "无法建立临时文件", errno);
+        return nullptr;
+    }
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        if (std::fwrite(buffer, 1, got, spool) != got) {
+            ReportFailure(ProgramName, "无法写入临时文件", errno);
+            std::fclose(spool);
+            return nullptr;
+        }
+    }
+    if (std::ferror(stdin) != 0) {
+        ReportFailure(ProgramName, "无法读取标准输入", errno);
+        std::fclose(spool);
+        return nullptr;
+    }
+    std::rewind(spool);
+    return spool;
+}
+
+// The batch's input: the files of `options`, or standard input as spooled
+// (nullptr when it was not).
+struct BatchInput {
+    const Options* options;
+    std::FILE* spool;
+    bool failed;  // a file could not be read again, which was reported
+};
+
+// Calls `visit(record, file, line)` for each results code of the lines of
+// `in`, file `file` (-1 for standard input).
+template <typename Visit>
+void VisitResultsCodes(std::FILE* in, int32_t file, Visit visit)
+{
+    Line line;
+    RoundRecord record;
+    CodeProblem problem = CodeProblem::kNone;
+    int32_t number = 0;
+    while (ReadLine(in, &line)) {
+        ++number;
+        if (ReadGradedLine(&line, &record, &problem) == GradedLine::kGraded) {
+            visit(&record, file, number);
+        }
+    }
+}
+
+// Calls `visit(record, file, line)` for each results code of the batch, in
+// its order; marks `input` failed, after reporting it, when a file cannot
+// be read again.
+template <typename Visit>
+void VisitBatch(BatchInput* input, Visit visit)
+{
+    if (input->spool != nullptr) {
+        std::rewind(input->spool);
+        VisitResultsCodes(input->spool, -1, visit);
+        return;
+    }
+    for (int32_t i = 0; i < input->options->file_count && !input->failed; ++i) {
+        errno = 0;
+        std::FILE* in = std::fopen(input->options->files[i], "rb");
+        if (in == nullptr || (VisitResultsCodes(in, i, visit), std::ferror(in) != 0)) {
+            ReportFailure(ProgramName, input->options->files[i], errno);
+            input->failed = true;
+        }
+        if (in != nullptr) {
+            std::fclose(in);
+        }
+    }
+}
+
+// Counts, prints (with --report) and writes to `csv` (with --report-csv)
+// the class report of each exercise of `batch`, in the order first seen.
+// Returns false when the input could not be read again.
+bool ReportBatch(BatchInput* input, GradeBatch* batch, std::FILE* csv)
+{
+    if (batch->exercise_count == 0 && input->options->report) {
+        std::putchar('\n');
+        PrintNoReport();
+    }
+    const auto lines = [input](auto visit) { VisitBatch(input, visit); };
+    ExerciseReport report;
+    for (int32_t i = 0; i < batch->exercise_count && !input->failed; ++i) {
+        StartExerciseReport(&report, &batch->exercises[i].code);
+        lines([&](const RoundRecord* record, int32_t file, int32_t line) {
+            CountReportLine(&report, batch, record, file, line);
+        });
+        FinishExerciseReport(&report);
+        if (input->options->report) {
+            std::putchar('\n');
+            PrintExerciseReport(&report, batch, lines);
+        }
+        if (csv != nullptr) {
+            WriteReportCsvRows(csv, &report);
+        }
+    }
+    return !input->failed;
+}
+
+// Opens `path` for a CSV with `header` written; nullptr, after reporting
+// it, when it cannot be.
+std::FILE* OpenCsv(const char* path)
+{
+    errno = 0;
+    std::FILE* csv = std::fopen(path, "wb");
+    if (csv == nullptr) {
+        ReportFailure(ProgramName, path, errno);
+    }
+    return csv;
+}
+
+// Closes `csv`, `path`, when open; returns false, after reporting it, when
+// writing it failed and `ok` says nothing else has.
+bool CloseCsv(std::FILE* csv, const char* path, bool ok)
+{
+    if (csv == nullptr) {
+        return true;
+    }
+    errno = 0;
+    const bool written = std::ferror(csv) == 0 && std::fclose(csv) == 0;
+    if (ok && !written) {
+        ReportFailure(ProgramName, path, errno);
+    }
+    return written;
+}
+
 // Grades the files of `options`, or standard input, as one batch: a line for
-// each line that is not blank, then the batch's summary.
+// each line that is not blank, then the batch's summary, then with --report
+// or --report-csv the class report.
 int GradeFiles(const Options* options)
 {
     GradeBatch batch;
     StartGradeBatch(&batch, options->file_count > 0 ? options->files : nullptr);
-    std::FILE* csv = nullptr;
-    if (options->csv != nullptr) {
-        errno = 0;
-        csv = std::fopen(options->csv, "wb");
-        if (csv == nullptr) {
-            ReportFailure(ProgramName, options->csv, errno);
+    const bool reporting = options->report || options->report_csv != nullptr;
+    BatchInput input{options, nullptr, false};
+    if (reporting && options->file_count == 0) {
+        input.spool = SpoolStandardInput();
+        if (input.spool == nullptr) {
             return ExitFailure;
         }
+    }
+    std::FILE* csv = options->csv != nullptr ? OpenCsv(options->csv) : nullptr;
+    std::FILE* report_csv = options->report_csv != nullptr ? OpenCsv(options->report_csv) : nullptr;
+    bool ok = (csv != nullptr || options->csv == nullptr) &&
+              (report_csv != nullptr || options->report_csv == nullptr);
+    if (ok && csv != nullptr) {
         WriteCsvHeader(csv, &batch);
     }
-    bool ok = true;
-    if (options->file_count == 0) {
-        ok = GradeStream(stdin, -1, &batch, csv);
+    if (ok && options->file_count == 0) {
+        ok = GradeStream(input.spool != nullptr ? input.spool : stdin, -1, &batch, csv);
     }
     for (int32_t i = 0; ok && i < options->file_count; ++i) {
         errno = 0;
@@ -358,18 +505,23 @@ int GradeFiles(const Options* options)
         ok = GradeStream(in, i, &batch, csv);
         std::fclose(in);
     }
-    if (csv != nullptr) {
-        errno = 0;
-        const bool written = std::ferror(csv) == 0 && std::fclose(csv) == 0;
-        if (ok && !written) {
-            ReportFailure(ProgramName, options->csv, errno);
-            ok = false;
+    ok = CloseCsv(csv, options->csv, ok) && ok;
+    if (ok) {
+        PrintGradeSummary(&batch);
+    }
+    if (ok && reporting) {
+        if (report_csv != nullptr) {
+            WriteReportCsvHeader(report_csv);
         }
+        ok = ReportBatch(&input, &batch, report_csv);
+    }
+    ok = CloseCsv(report_csv, options->report_csv, ok) && ok;
+    if (input.spool != nullptr) {
+        std::fclose(input.spool);
     }
     if (!ok) {
         return ExitFailure;
     }
-    PrintGradeSummary(&batch);
     const int status = FinishOutput(ProgramName);
     return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }

@@ -282,10 +282,18 @@ inline RoundKey KeyOf(const RoundRecord* record)
     return key;
 }
 
+// An exercise and learner the batch has seen: where its first code stood
+// and where its last, how many codes it had, and the slips its last round
+// made (bit s for Slip s, bit 0 for a wrong answer no slip explains), which
+// the class report fills in.
 struct RememberedRound {
     RoundKey key;
     int32_t file;  // -1 for standard input
     int32_t line;  // 0 for an empty slot
+    int32_t last_file;
+    int32_t last_line;
+    int32_t codes;
+    uint32_t slips;
 };
 
 struct ExerciseTally {
@@ -315,29 +323,49 @@ inline void StartGradeBatch(GradeBatch* batch, const char* const* files)
     batch->files = files;
 }
 
-// Remembers the round of `record`, line `line` of file `file`; returns the
-// slot that held it already, or nullptr when it is new (or could not be
-// remembered, which the batch notes).
-inline const RememberedRound* RememberRound(GradeBatch* batch, const RoundRecord* record,
-                                            int32_t file, int32_t line)
+// The slot of `batch` that holds the exercise and learner of `record`, or
+// the empty slot where it would go.
+inline RememberedRound* RememberedSlot(GradeBatch* batch, const RoundRecord* record)
 {
     const RoundKey key = KeyOf(record);
     uint64_t slot = Mix64(key.words[0] ^ Mix64(key.words[1] ^ Mix64(key.words[2])));
     for (;; ++slot) {
         RememberedRound& at = batch->remembered[slot & (RememberedSlots - 1)];
-        if (at.line == 0) {
-            if (batch->remembered_count == MaxRememberedRounds) {
-                batch->too_many_to_remember = true;
-                return nullptr;
-            }
-            at = RememberedRound{key, file, line};
-            ++batch->remembered_count;
-            return nullptr;
-        }
-        if (std::memcmp(&at.key, &key, sizeof key) == 0) {
+        if (at.line == 0 || std::memcmp(&at.key, &key, sizeof key) == 0) {
             return &at;
         }
     }
+}
+
+// Remembers the round of `record`, line `line` of file `file`, as the last
+// code of its exercise and learner; returns the slot that held them
+// already, or nullptr when they are new (or could not be remembered, which
+// the batch notes).
+inline const RememberedRound* RememberRound(GradeBatch* batch, const RoundRecord* record,
+                                            int32_t file, int32_t line)
+{
+    RememberedRound* at = RememberedSlot(batch, record);
+    if (at->line != 0) {
+        at->last_file = file;
+        at->last_line = line;
+        ++at->codes;
+        return at;
+    }
+    if (batch->remembered_count == MaxRememberedRounds) {
+        batch->too_many_to_remember = true;
+        return nullptr;
+    }
+    *at = RememberedRound{KeyOf(record), file, line, file, line, 1, 0};
+    ++batch->remembered_count;
+    return nullptr;
+}
+
+// The round `batch` remembers for the exercise and learner of `record`, or
+// nullptr when it remembers none.
+inline RememberedRound* FindRememberedRound(GradeBatch* batch, const RoundRecord* record)
+{
+    RememberedRound* at = RememberedSlot(batch, record);
+    return at->line != 0 ? at : nullptr;
 }
 
 // Counts a round of the exercise `code`.

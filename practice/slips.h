@@ -51,12 +51,13 @@
 
 #define SLIP_VALUE(slip, name, sentence) slip,
 #define SLIP_NAME(slip, name, sentence) #slip " "
-#define SLIP_TEXT(slip, name, sentence) {name, sentence},
+#define SLIP_TEXT(slip, name, sentence) {name, u8##name, sentence},
 
 enum class Slip : int32_t { PRACTICE_SLIPS(SLIP_VALUE) };
 
 struct SlipText {
-    const char* name;      // a few words, for the round's summary
+    const char* name;       // a few words, for the round's summary and the class report
+    const char* name_utf8;  // the same, in UTF-8 whatever the build, for the CSV
     const char* sentence;  // what the slip is and what is right, for the feedback
 };
 

@@ -1,0 +1,461 @@
+// The class report on a class whose answers are planted: thirty learners of
+// one exercise everyone shares, each answer right, a slip's answer or some
+// other wrong answer by a plan kept here, three learners stopped halfway, one
+// learner who handed in an earlier code too, and a line that is no code. The
+// report must give exactly what was planted, counted from the plan alone:
+// the learners, the scores, each kind, each slip and who made it, each
+// question's share right, discrimination and answers; and its CSV rows the
+// same numbers. Then the batches that leave little to report (none, refused
+// lines only, one learner, numbers that differ by learner) and a batch of
+// two exercises.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/line_input.h"
+#include "practice/answers.h"
+#include "practice/class_report.h"
+#include "practice/codes.h"
+#include "practice/grading.h"
+#include "practice/kinds.h"
+#include "practice/layout.h"
+#include "practice/questions.h"
+#include "practice/report_text.h"
+#include "practice/results_code.h"
+#include "practice/slips.h"
+#include "tests/console_text.h"
+#include "tests/stdout_capture.h"
+
+namespace {
+
+constexpr int32_t Questions = 12;
+constexpr int32_t Learners = 30;
+constexpr int32_t StoppedAfter = 6;  // the last three learners answered only this many
+
+std::string ResultsText(const RoundRecord& record)
+{
+    char text[MaxResultsCodeLength + 1];
+    WriteResultsCode(&record, text);
+    return text;
+}
+
+LearnerId Id(const std::string& text)
+{
+    LearnerId id{};
+    EXPECT_TRUE(ReadLearnerId(TextCursor{text.data(), text.data() + text.size()}, &id)) << text;
+    return id;
+}
+
+std::string LearnerName(int32_t i)
+{
+    char name[8];
+    std::snprintf(name, sizeof name, "s%02d", static_cast<int>(i + 1));
+    return name;
+}
+
+// What each question offers to plant: its kind, its right answer, a slip and
+// the wrong answer it gives (slip kNone when no slip gives one), and a wrong
+// answer no slip gives.
+struct QuestionPlan {
+    QuestionKind kind;
+    GivenAnswer right;
+    Slip slip;
+    GivenAnswer slipped;
+    GivenAnswer other;
+};
+
+std::vector<QuestionPlan> PlanQuestions(const ExerciseCode& code)
+{
+    std::vector<QuestionPlan> plans;
+    const LearnerId nobody{};
+    for (int32_t q = 0; q < code.count; ++q) {
+        Question question;
+        MakeQuestion(&code, &nobody, q, &question);
+        QuestionPlan plan{KindOf(&question), RightAnswer(&question), Slip::kNone, {}, {}};
+        for (int32_t s = SlipCount - 1; s > 0 && plan.slip == Slip::kNone; --s) {
+            GivenAnswer answers[2];
+            const int32_t count = SlipAnswers(&question, static_cast<Slip>(s), answers);
+            for (int32_t i = 0; i < count; ++i) {
+                if (FindSlip(&question, &answers[i], &plan.right) == static_cast<Slip>(s)) {
+                    plan.slip = static_cast<Slip>(s);
+                    plan.slipped = answers[i];
+                }
+            }
+        }
+        plan.other = plan.right;
+        plan.other.empty = 0;
+        plan.other.numbers[0] = plan.right.numbers[0] + 1000;
+        EXPECT_EQ(FindSlip(&question, &plan.other, &plan.right), Slip::kNone);
+        plans.push_back(plan);
+    }
+    return plans;
+}
+
+// What learner `i` planted on question `q`: 'r' right, 's' the question's
+// slip, 'o' another wrong answer, '-' not reached.
+char Planted(const std::vector<QuestionPlan>& plans, int32_t i, int32_t q)
+{
+    if (i >= Learners - 3 && q >= StoppedAfter) {
+        return '-';
+    }
+    if ((i + 2 * q) % 5 == 0 && plans[q].slip != Slip::kNone) {
+        return 's';
+    }
+    return (i + q) % 7 == 3 ? 'o' : 'r';
+}
+
+RoundRecord PlantedRound(const ExerciseCode& code, const std::vector<QuestionPlan>& plans,
+                         int32_t i)
+{
+    RoundRecord record{};
+    record.code = code;
+    record.id = Id(LearnerName(i));
+    for (int32_t q = 0; q < code.count && Planted(plans, i, q) != '-'; ++q) {
+        const char mark = Planted(plans, i, q);
+        record.answers[q] = mark == 'r' ? plans[q].right : mark == 's' ? plans[q].slipped : plans[q].other;
+        record.answered = q + 1;
+    }
+    return record;
+}
+
+// A batch given as lines, graded, and its class reports: each exercise's
+// report (in the order first seen), its text and its CSV.
+struct Reported {
+    std::unique_ptr<GradeBatch> batch = std::make_unique<GradeBatch>();
+    std::vector<std::unique_ptr<ExerciseReport>> reports;
+    std::string text;
+    std::string csv;
+};
+
+Reported Report(const std::vector<std::string>& lines)
+{
+    Reported reported;
+    GradeBatch* batch = reported.batch.get();
+    StartGradeBatch(batch, nullptr);
+    auto graded = std::make_unique<GradingLine>();
+    auto line = std::make_unique<Line>();
+    const auto read = [&](const std::string& text) {
+        TextCursor cursor{text.data(), text.data() + text.size()};
+        if (!ReadLine(&cursor, line.get())) {
+            *line = Line{};
+        }
+    };
+    StdoutCapture capture;
+    capture.Run([&] {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            read(lines[i]);
+            GradeLine(batch, -1, static_cast<int32_t>(i + 1), line.get(), graded.get());
+        }
+    });
+    const auto each_code = [&](auto visit) {
+        auto record = std::make_unique<RoundRecord>();
+        CodeProblem problem = CodeProblem::kNone;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            read(lines[i]);
+            if (ReadGradedLine(line.get(), record.get(), &problem) == GradedLine::kGraded) {
+                visit(record.get(), -1, static_cast<int32_t>(i + 1));
+            }
+        }
+    };
+    std::FILE* csv = std::tmpfile();
+    WriteReportCsvHeader(csv);
+    reported.text = capture.Run([&] {
+        if (batch->exercise_count == 0) {
+            PrintNoReport();
+        }
+        for (int32_t e = 0; e < batch->exercise_count; ++e) {
+            auto report = std::make_unique<ExerciseReport>();
+            StartExerciseReport(report.get(), &batch->exercises[e].code);
+            each_code([&](const RoundRecord* record, int32_t file, int32_t number) {
+                CountReportLine(report.get(), batch, record, file, number);
+            });
+            FinishExerciseReport(report.get());
+            PrintExerciseReport(report.get(), batch, each_code);
+            WriteReportCsvRows(csv, report.get());
+            reported.reports.push_back(std::move(report));
+        }
+    });
+    std::rewind(csv);
+    for (int c = std::fgetc(csv); c != EOF; c = std::fgetc(csv)) {
+        reported.csv += static_cast<char>(c);
+    }
+    std::fclose(csv);
+    return reported;
+}
+
+// The fixture class's exercise, its questions' plans and its lines: the
+// earlier code of s05 (every answer other) at line 3, a line that is no
+// code at line 10, then every learner's code in order.
+struct FixtureClass {
+    ExerciseCode code = ExerciseCode{0x5EED5EEDULL & SeedMask, AllKinds, Questions, 0};
+    std::vector<QuestionPlan> plans = PlanQuestions(code);
+    std::vector<std::string> lines;
+
+    FixtureClass()
+    {
+        for (int32_t i = 0; i < Learners; ++i) {
+            lines.push_back(ResultsText(PlantedRound(code, plans, i)));
+        }
+        RoundRecord earlier = PlantedRound(code, plans, 4);
+        for (int32_t q = 0; q < Questions; ++q) {
+            earlier.answers[q] = plans[q].other;
+        }
+        earlier.answered = Questions;
+        lines.insert(lines.begin() + 2, ResultsText(earlier));
+        lines.insert(lines.begin() + 9, "这不是结果码");
+    }
+};
+
+TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
+{
+    const FixtureClass fixture;
+    const auto& plans = fixture.plans;
+    std::set<Slip> planted_slips;
+    for (const QuestionPlan& plan : plans) {
+        planted_slips.insert(plan.slip);
+    }
+    planted_slips.erase(Slip::kNone);
+    ASSERT_GE(planted_slips.size(), 3U) << "the fixture plants several slips";
+
+    const Reported reported = Report(fixture.lines);
+    ASSERT_EQ(reported.reports.size(), 1U);
+    const ExerciseReport& report = *reported.reports[0];
+    const ClassReport& t = report.totals;
+    EXPECT_EQ(t.learners, Learners);
+    EXPECT_EQ(t.rounds, Learners + 1);
+    EXPECT_EQ(t.repeats, 1);
+    EXPECT_EQ(t.finished, Learners - 3);
+    EXPECT_EQ(t.unfinished, 3);
+    EXPECT_EQ(reported.batch->refused, 1);
+
+    // Everything else, counted from the plan alone.
+    std::vector<int32_t> scores(Questions + 1);
+    std::map<int32_t, int32_t> answered, right, unanswered;
+    std::map<int32_t, int32_t> slip_answers, slip_learners;
+    std::map<int32_t, std::string> slip_ids;
+    int32_t score_sum = 0;
+    for (int32_t i = 0; i < Learners; ++i) {
+        int32_t score = 0;
+        std::set<int32_t> made;
+        for (int32_t q = 0; q < Questions; ++q) {
+            const auto kind = static_cast<int32_t>(plans[q].kind);
+            const char mark = Planted(plans, i, q);
+            unanswered[kind] += mark == '-' ? 1 : 0;
+            answered[kind] += mark != '-' ? 1 : 0;
+            right[kind] += mark == 'r' ? 1 : 0;
+            score += mark == 'r' ? 1 : 0;
+            const int32_t slip = mark == 's' ? static_cast<int32_t>(plans[q].slip) : 0;
+            if (mark == 's' || mark == 'o') {
+                ++slip_answers[slip];
+                made.insert(slip);
+            }
+        }
+        for (const int32_t slip : made) {
+            ++slip_learners[slip];
+            slip_ids[slip] += (slip_ids[slip].empty() ? "" : " ") + LearnerName(i);
+        }
+        ++scores[score];
+        score_sum += score;
+    }
+    for (int32_t score = 0; score <= Questions; ++score) {
+        EXPECT_EQ(t.score_counts[score], scores[score]) << "score " << score;
+    }
+    EXPECT_EQ(t.score_sum, score_sum);
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        EXPECT_EQ(t.kind_answered[kind], answered[kind]) << Kinds[kind].id;
+        EXPECT_EQ(t.kind_right[kind], right[kind]) << Kinds[kind].id;
+        EXPECT_EQ(t.kind_unanswered[kind], unanswered[kind]) << Kinds[kind].id;
+    }
+    int32_t wrong = 0;
+    for (int32_t s = 0; s < SlipCount; ++s) {
+        EXPECT_EQ(t.slip_answers[s], slip_answers[s]) << "slip " << s;
+        EXPECT_EQ(t.slip_learners[s], slip_learners[s]) << "slip " << s;
+        wrong += t.slip_answers[s];
+    }
+    int32_t all_answered = 0, all_right = 0;
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        all_answered += t.kind_answered[kind];
+        all_right += t.kind_right[kind];
+    }
+    EXPECT_EQ(wrong, all_answered - all_right) << "the slips and 其他错误 add up to the wrong answers";
+
+    // Each slip's line of ids, in the text.
+    for (const auto& [slip, ids] : slip_ids) {
+        EXPECT_NE(reported.text.find(ToConsole(u8"    学号：") + ids + "\n"), std::string::npos)
+            << "slip " << slip << " made by " << ids;
+    }
+    EXPECT_NE(reported.text.find(ToConsole(u8"学生 30 人，结果码 31 个（重复 1 个）；做完 27 人，未做完 3 人。")),
+              std::string::npos)
+        << reported.text;
+    EXPECT_NE(reported.text.find(ToConsole(u8"只算这批里的最后一个：s05（2 个，算第6行）。")),
+              std::string::npos)
+        << reported.text;
+
+    // Each question: share right, discrimination (the correlation of being
+    // right on it with the rest of the score) and its answers.
+    for (int32_t q = 0; q < Questions; ++q) {
+        std::vector<double> x, rest;
+        std::map<char, int32_t> marks;
+        for (int32_t i = 0; i < Learners; ++i) {
+            int32_t score = 0;
+            for (int32_t other = 0; other < Questions; ++other) {
+                score += Planted(plans, i, other) == 'r' ? 1 : 0;
+            }
+            const bool correct = Planted(plans, i, q) == 'r';
+            x.push_back(correct ? 1 : 0);
+            rest.push_back(score - (correct ? 1 : 0));
+            ++marks[Planted(plans, i, q)];
+        }
+        const QuestionTally& tally = report.questions[q];
+        EXPECT_EQ(tally.right, marks['r']) << "question " << q + 1;
+        EXPECT_EQ(tally.unanswered, marks['-']) << "question " << q + 1;
+        EXPECT_EQ(tally.answered, Learners - marks['-']) << "question " << q + 1;
+        const auto mean = [](const std::vector<double>& v) {
+            double sum = 0;
+            for (const double value : v) sum += value;
+            return sum / static_cast<double>(v.size());
+        };
+        double cov = 0, vx = 0, vr = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            cov += (x[i] - mean(x)) * (rest[i] - mean(rest));
+            vx += (x[i] - mean(x)) * (x[i] - mean(x));
+            vr += (rest[i] - mean(rest)) * (rest[i] - mean(rest));
+        }
+        int32_t hundredths = 0;
+        ASSERT_EQ(Discrimination(&report, q, &hundredths), vx > 0 && vr > 0) << "question " << q + 1;
+        if (vx > 0 && vr > 0) {
+            EXPECT_EQ(hundredths, std::lround(100 * cov / std::sqrt(vx * vr))) << "question " << q + 1;
+        }
+        // The answers, most given first: each planted kind of answer once.
+        std::map<std::string, int32_t> tallied;
+        for (int32_t a = 0; a < tally.tallied; ++a) {
+            const AnswerTally& answer = tally.answers[a];
+            const std::string what = answer.right != 0 ? "r" : answer.slip != 0 ? "s" : "o";
+            tallied[what] = answer.learners;
+            if (a > 0) {
+                EXPECT_GE(tally.answers[a - 1].learners, answer.learners);
+            }
+            if (what == "s") {
+                EXPECT_EQ(answer.slip, static_cast<int32_t>(plans[q].slip));
+            }
+        }
+        for (const char mark : {'r', 's', 'o'}) {
+            EXPECT_EQ(tallied[std::string(1, mark)], marks[mark]) << "question " << q + 1 << " " << mark;
+        }
+    }
+}
+
+// The CSV's numbers are the report's: one row for each question, each kind
+// and each slip with 其他错误 last, empty where a field does not apply.
+TEST(ClassReport, TheCsvStatesTheReportsNumbers)
+{
+    const FixtureClass fixture;
+    const Reported reported = Report(fixture.lines);
+    const ExerciseReport& report = *reported.reports[0];
+    const ClassReport& t = report.totals;
+    char code[ExerciseCodeLength + 1];
+    WriteExerciseCode(&fixture.code, code);
+    const auto share = [](int32_t part, int32_t whole) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", std::floor(1000.0 * part / whole + 0.5) / 10);
+        std::string shown = text;
+        return shown.size() > 2 && shown.substr(shown.size() - 2) == ".0" ? shown.substr(0, shown.size() - 2)
+                                                                          : shown;
+    };
+    std::string expected = u8"\xEF\xBB\xBF练习码,类别,名称,作答,答对,答对率,未答,人数,次数,区分度\r\n";
+    for (int32_t q = 0; q < Questions; ++q) {
+        const QuestionTally& tally = report.questions[q];
+        int32_t hundredths = 0;
+        std::string discrimination;
+        if (Discrimination(&report, q, &hundredths)) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
+            discrimination = text;
+        }
+        expected += std::string("\"") + code + u8"\",\"题\",\"第" + std::to_string(q + 1) + u8"题\"," +
+                    std::to_string(tally.answered) + "," + std::to_string(tally.right) + "," +
+                    share(tally.right, Learners) + "," + std::to_string(tally.unanswered) + ",,," +
+                    discrimination + "\r\n";
+    }
+    for (int32_t kind = 0; kind < KindCount; ++kind) {
+        const int32_t all = t.kind_answered[kind] + t.kind_unanswered[kind];
+        expected += std::string("\"") + code + u8"\",\"题型\",\"" + Kinds[kind].heading_utf8 + "\"," +
+                    std::to_string(t.kind_answered[kind]) + "," + std::to_string(t.kind_right[kind]) + "," +
+                    share(t.kind_right[kind], all) + "," + std::to_string(t.kind_unanswered[kind]) + ",,,\r\n";
+    }
+    std::vector<int32_t> slips;
+    for (int32_t s = 1; s < SlipCount; ++s) {
+        if (t.slip_answers[s] > 0) slips.push_back(s);
+    }
+    std::stable_sort(slips.begin(), slips.end(), [&](int32_t a, int32_t b) {
+        return std::make_pair(t.slip_learners[a], t.slip_answers[a]) >
+               std::make_pair(t.slip_learners[b], t.slip_answers[b]);
+    });
+    slips.push_back(0);
+    for (const int32_t s : slips) {
+        expected += std::string("\"") + code + u8"\",\"失误\",\"" +
+                    (s == 0 ? u8"其他错误" : SlipTexts[s].name_utf8) + "\",,,,," +
+                    std::to_string(t.slip_learners[s]) + "," + std::to_string(t.slip_answers[s]) + ",\r\n";
+    }
+    EXPECT_EQ(reported.csv, expected);
+}
+
+// Batches that leave little to report say so in a sentence, and nothing in
+// any of them reads as a number that is not one.
+TEST(ClassReport, ABatchWithLittleToReportSaysSoWithoutANonNumber)
+{
+    const FixtureClass fixture;
+    RoundRecord alone = PlantedRound(fixture.code, fixture.plans, 0);
+    RoundRecord per_learner = alone;
+    per_learner.code.per_learner = 1;
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string says;
+    } cases[] = {
+        {"an empty batch", {}, u8"这批里没有有效的结果码"},
+        {"refused lines only", {"nothing", "结果码：ABC"}, u8"这批里没有有效的结果码"},
+        {"one learner", {ResultsText(alone)}, u8"只有一个学生"},
+        {"one learner who answered nothing", {ResultsText(RoundRecord{fixture.code, Id("s01"), 0, {}})},
+         u8"只有一个学生"},
+        {"numbers that differ by learner", {ResultsText(per_learner)}, u8"所以不按题统计"},
+    };
+    for (const auto& c : cases) {
+        const Reported reported = Report(c.lines);
+        EXPECT_NE(reported.text.find(ToConsole(c.says)), std::string::npos) << c.what << ":\n" << reported.text;
+        for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
+            EXPECT_EQ(reported.text.find(bad), std::string::npos) << c.what;
+            EXPECT_EQ(reported.csv.find(bad), std::string::npos) << c.what;
+        }
+    }
+}
+
+// Two exercises in one batch: a report each, in the order first seen, and
+// the rows of each the same as when it is graded alone.
+TEST(ClassReport, ABatchOfTwoExercisesReportsEachAsIfAlone)
+{
+    const FixtureClass fixture;
+    RoundRecord other = PlantedRound(fixture.code, fixture.plans, 1);
+    other.code.seed ^= 1;
+    other.code.per_learner = 1;
+    std::vector<std::string> mixed = fixture.lines;
+    mixed.insert(mixed.begin() + 5, ResultsText(other));
+    const Reported both = Report(mixed);
+    ASSERT_EQ(both.reports.size(), 2U);
+    EXPECT_EQ(ExerciseBits(&both.reports[0]->code), ExerciseBits(&fixture.code));
+    EXPECT_EQ(both.reports[1]->totals.learners, 1);
+    const std::string alone = Report(fixture.lines).csv;
+    EXPECT_EQ(both.csv.substr(0, alone.size()), alone);
+    EXPECT_EQ(both.text.find(ToConsole(u8"== 班级报告")), 0U);
+    EXPECT_NE(both.text.find(ToConsole(u8"== 班级报告"), 1), std::string::npos);
+}
+
+}  // namespace
