@@ -410,6 +410,26 @@ TEST(Dspractice, GradesTheGoldenBatchAndWritesItsCsvByteForByte)
     EXPECT_EQ(ReadFile(csv), Golden("grade-batch", ".csv"));
 }
 
+// The class report of a planted class (tests/class_report_test.cpp plants
+// it): printed after the batch's summary and written as CSV, byte for byte;
+// the same CSV when the codes come from a file, read twice.
+TEST(Dspractice, PrintsTheClassReportAndWritesItsCsvByteForByte)
+{
+    TemporaryFolder folder;
+    const std::string csv = folder.File("report.csv");
+    Words arguments = LinesOf(Golden("class-report", ".args"));
+    arguments.insert(arguments.end(), {"--report-csv", csv});
+    const Outcome run = RunPractice(arguments, ToConsole(Golden("class-report", ".in")), 1);
+    EXPECT_EQ(run.output, Console(Golden("class-report", ".out")));
+    EXPECT_EQ(ReadFile(csv), Golden("class-report", ".csv"));
+
+    const std::string codes = folder.File("codes.txt", ToConsole(Golden("class-report", ".in")));
+    const std::string from_file = folder.File("from-file.csv");
+    const Outcome file_run = RunPractice({"--grade", codes, "--report-csv", from_file}, "", 1);
+    EXPECT_EQ(ReadFile(from_file), Golden("class-report", ".csv"));
+    EXPECT_EQ(file_run.output.find(Console(u8"班级报告")), std::string::npos) << "--report-csv alone prints none";
+}
+
 // --- options and failures ------------------------------------------------------
 
 TEST(Dspractice, BadOptionsGetOneLineAndStatus2)
@@ -431,6 +451,9 @@ TEST(Dspractice, BadOptionsGetOneLineAndStatus2)
         {"--grade", "--code", code},
         {"extra"},
         {"--csv", "out.csv"},
+        {"--report"},
+        {"--report-csv", "report.csv"},
+        {"--grade", "--report-csv"},
     };
     for (const Words& arguments : cases) {
         const Outcome run = RunPractice(arguments, "", 2);
@@ -462,6 +485,12 @@ TEST(Dspractice, FailuresOfInputAndOutputGetOneLineAndStatus1)
     EXPECT_EQ(Count(missing.errors, "\n"), 1);
     const Outcome unwritable = RunPractice({"--grade", "--csv", "/nonexistent/out.csv"}, "", 1);
     EXPECT_EQ(Count(unwritable.errors, "\n"), 1);
+    const Outcome report_unwritable =
+        RunPractice({"--grade", "--report", "--report-csv", "/nonexistent/report.csv"}, "", 1);
+    EXPECT_EQ(Count(report_unwritable.errors, "\n"), 1);
+    EXPECT_EQ(report_unwritable.output, "") << "nothing graded when the report cannot be written";
+    const Outcome report_full = RunPractice({"--grade", "--report-csv", "/dev/full"}, "", 1);
+    EXPECT_EQ(Count(report_full.errors, "\n"), 1) << report_full.errors;
 }
 
 }  // namespace
