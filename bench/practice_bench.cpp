@@ -1,7 +1,11 @@
 // How long grading takes: 10,000 results codes of ten questions each, every
 // one read, checked and its round run again, as `dspractice --grade` does
-// (without the printing). Run with bench/grading.sh.
+// (without the printing). Run with bench/grading.sh, which also gives it
+// --shared-codes: then it prints, one a line, 10,000 results codes of one
+// twelve-question exercise that everyone shares, for timing the class
+// report.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,12 +22,11 @@ namespace {
 
 constexpr int32_t kCodes = 10000;
 
-// 10,000 results codes of one per-learner round of ten questions, each by
-// another learner, with half the answers right.
-std::vector<std::string> ResultsCodes()
+// 10,000 results codes of the exercise `code`, each by another learner,
+// with half the answers right.
+std::vector<std::string> ResultsCodes(const ExerciseCode& code)
 {
     std::vector<std::string> codes;
-    const ExerciseCode code{0x5EED5EED5EULL, AllKinds, DefaultQuestions, 1};
     Random random = StartRandom(1);
     Question question;
     RoundRecord record{};
@@ -45,9 +48,14 @@ std::vector<std::string> ResultsCodes()
     return codes;
 }
 
+// A per-learner round of ten questions, as the grading figure has always
+// been taken on; and the class report's exercise.
+constexpr ExerciseCode PerLearnerExercise{0x5EED5EED5EULL, AllKinds, DefaultQuestions, 1};
+constexpr ExerciseCode SharedExercise{0x5EED5EED5EULL, AllKinds, 12, 0};
+
 void GradeTenThousandResultsCodes(benchmark::State& state)
 {
-    const std::vector<std::string> codes = ResultsCodes();
+    const std::vector<std::string> codes = ResultsCodes(PerLearnerExercise);
     RoundRecord record{};
     for (auto _ : state) {
         int32_t right = 0;
@@ -65,4 +73,16 @@ void GradeTenThousandResultsCodes(benchmark::State& state)
 
 BENCHMARK(GradeTenThousandResultsCodes)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--shared-codes") == 0) {
+        for (const std::string& code : ResultsCodes(SharedExercise)) {
+            std::puts(code.c_str());
+        }
+        return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
