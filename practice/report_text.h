@@ -127,7 +127,8 @@ inline void PrintReportScores(const ExerciseReport* report)
             PrintValue("/", t.count, " ");
         } else {
             WriteIntAligned(stdout, bar * 10, 3);
-            PrintValue("%-", bar == ScoreBands - 1 ? 100 : bar * 10 + 9, bar == ScoreBands - 1 ? "% " : "%  ");
+            PrintValue("%-", bar == ScoreBands - 1 ? 100 : bar * 10 + 9,
+                       bar == ScoreBands - 1 ? "% " : "%  ");
         }
         std::fputs("| ", stdout);
         const int32_t learners = LearnersInScoreBar(&t, bar);
@@ -196,26 +197,26 @@ void PrintReportSlips(const ExerciseReport* report, GradeBatch* batch, Lines lin
         PrintValue("", t.slip_answers[s], " 次\n");
         std::fputs("    学号：", stdout);
         bool first = true;
-        ForEachCountedRound(report, batch, lines,
-                            [&](const RoundRecord* record, int32_t, int32_t,
-                                const RememberedRound* remembered) {
-                                // A learner the batch could not remember has
-                                // no slips kept: their round is marked again.
-                                uint32_t made = 0;
-                                if (remembered != nullptr) {
-                                    made = remembered->slips;
-                                } else {
-                                    ExerciseReport scratch;
-                                    StartExerciseReport(&scratch, &record->code);
-                                    made = CountRound(&scratch, record);
-                                }
-                                if (((made >> static_cast<uint32_t>(s)) & 1U) == 0) {
-                                    return;
-                                }
-                                std::fputs(first ? "" : " ", stdout);
-                                first = false;
-                                WriteIdText(stdout, &record->id);
-                            });
+        ForEachCountedRound(
+            report, batch, lines,
+            [&](const RoundRecord* record, int32_t, int32_t, const RememberedRound* remembered) {
+                // A learner the batch could not remember has
+                // no slips kept: their round is marked again.
+                uint32_t made = 0;
+                if (remembered != nullptr) {
+                    made = remembered->slips;
+                } else {
+                    ExerciseReport scratch;
+                    StartExerciseReport(&scratch, &record->code);
+                    made = CountRound(&scratch, record);
+                }
+                if (((made >> static_cast<uint32_t>(s)) & 1U) == 0) {
+                    return;
+                }
+                std::fputs(first ? "" : " ", stdout);
+                first = false;
+                WriteIdText(stdout, &record->id);
+            });
         std::putchar('\n');
     }
 }
@@ -224,9 +225,10 @@ void PrintReportSlips(const ExerciseReport* report, GradeBatch* batch, Lines lin
 // "其他".
 inline RowText AnswerStanding(const AnswerTally* answer)
 {
-    return answer->right != 0  ? ROW_TEXT("对")
-           : answer->slip != 0 ? RowText{SlipTexts[answer->slip].name, SlipTexts[answer->slip].name_utf8}
-                               : ROW_TEXT("其他");
+    return answer->right != 0 ? ROW_TEXT("对")
+           : answer->slip != 0
+               ? RowText{SlipTexts[answer->slip].name, SlipTexts[answer->slip].name_utf8}
+               : ROW_TEXT("其他");
 }
 
 // Prints each question of an exercise whose questions everyone shared: its
@@ -240,7 +242,8 @@ inline void PrintReportQuestions(const ExerciseReport* report)
         std::puts("每个学号的题目数字不同，同一题号在各人那里不是同一道题，所以不按题统计。");
         return;
     }
-    std::puts("各题（区分度：这题答对与否和其余各题得分的相关系数，越大越能分出学得好的和学得差的）：");
+    std::puts(
+        "各题（区分度：这题答对与否和其余各题得分的相关系数，越大越能分出学得好的和学得差的）：");
     for (int32_t q = 0; q < t.count; ++q) {
         const QuestionTally& tally = report->questions[q];
         PrintValue("  第", q + 1, "题 ");
@@ -317,7 +320,8 @@ inline void WriteCsvShare(std::FILE* out, int32_t part, int32_t whole)
 }
 
 // Writes the start of a row: the exercise code, the row's class and name.
-inline void WriteReportCsvStart(std::FILE* out, const char* code, const char* category, RowText name)
+inline void WriteReportCsvStart(std::FILE* out, const char* code, const char* category,
+                                RowText name)
 {
     WriteCsvText(out, code);
     std::fputc(',', out);
@@ -327,7 +331,8 @@ inline void WriteReportCsvStart(std::FILE* out, const char* code, const char* ca
 }
 
 // Writes 作答, 答对, 答对率 and 未答.
-inline void WriteReportCsvCounts(std::FILE* out, int32_t answered, int32_t right, int32_t unanswered)
+inline void WriteReportCsvCounts(std::FILE* out, int32_t answered, int32_t right,
+                                 int32_t unanswered)
 {
     std::fputc(',', out);
     WriteInt(out, answered);

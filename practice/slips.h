@@ -58,7 +58,7 @@ enum class Slip : int32_t { PRACTICE_SLIPS(SLIP_VALUE) };
 struct SlipText {
     const char* name;       // a few words, for the round's summary and the class report
     const char* name_utf8;  // the same, in UTF-8 whatever the build, for the CSV
-    const char* sentence;  // what the slip is and what is right, for the feedback
+    const char* sentence;   // what the slip is and what is right, for the feedback
 };
 
 constexpr SlipText SlipTexts[] = {PRACTICE_SLIPS(SLIP_TEXT)};

@@ -120,7 +120,9 @@ RoundRecord PlantedRound(const ExerciseCode& code, const std::vector<QuestionPla
     record.id = Id(LearnerName(i));
     for (int32_t q = 0; q < code.count && Planted(plans, i, q) != '-'; ++q) {
         const char mark = Planted(plans, i, q);
-        record.answers[q] = mark == 'r' ? plans[q].right : mark == 's' ? plans[q].slipped : plans[q].other;
+        record.answers[q] = mark == 'r'   ? plans[q].right
+                            : mark == 's' ? plans[q].slipped
+                                          : plans[q].other;
         record.answered = q + 1;
     }
     return record;
@@ -285,14 +287,16 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
         all_answered += t.kind_answered[kind];
         all_right += t.kind_right[kind];
     }
-    EXPECT_EQ(wrong, all_answered - all_right) << "the slips and 其他错误 add up to the wrong answers";
+    EXPECT_EQ(wrong, all_answered - all_right)
+        << "the slips and 其他错误 add up to the wrong answers";
 
     // Each slip's line of ids, in the text.
     for (const auto& [slip, ids] : slip_ids) {
         EXPECT_NE(reported.text.find(ToConsole(u8"    学号：") + ids + "\n"), std::string::npos)
             << "slip " << slip << " made by " << ids;
     }
-    EXPECT_NE(reported.text.find(ToConsole(u8"学生 30 人，结果码 31 个（重复 1 个）；做完 27 人，未做完 3 人。")),
+    EXPECT_NE(reported.text.find(
+                  ToConsole(u8"学生 30 人，结果码 31 个（重复 1 个）；做完 27 人，未做完 3 人。")),
               std::string::npos)
         << reported.text;
     EXPECT_NE(reported.text.find(ToConsole(u8"只算这批里的最后一个：s05（2 个，算第6行）。")),
@@ -320,7 +324,8 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
         EXPECT_EQ(tally.answered, Learners - marks['-']) << "question " << q + 1;
         const auto mean = [](const std::vector<double>& v) {
             double sum = 0;
-            for (const double value : v) sum += value;
+            for (const double value : v)
+                sum += value;
             return sum / static_cast<double>(v.size());
         };
         double cov = 0, vx = 0, vr = 0;
@@ -330,9 +335,11 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
             vr += (rest[i] - mean(rest)) * (rest[i] - mean(rest));
         }
         int32_t hundredths = 0;
-        ASSERT_EQ(Discrimination(&report, q, &hundredths), vx > 0 && vr > 0) << "question " << q + 1;
+        ASSERT_EQ(Discrimination(&report, q, &hundredths), vx > 0 && vr > 0)
+            << "question " << q + 1;
         if (vx > 0 && vr > 0) {
-            EXPECT_EQ(hundredths, std::lround(100 * cov / std::sqrt(vx * vr))) << "question " << q + 1;
+            EXPECT_EQ(hundredths, std::lround(100 * cov / std::sqrt(vx * vr)))
+                << "question " << q + 1;
         }
         // The answers, most given first: each planted kind of answer once.
         std::map<std::string, int32_t> tallied;
@@ -348,7 +355,8 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
             }
         }
         for (const char mark : {'r', 's', 'o'}) {
-            EXPECT_EQ(tallied[std::string(1, mark)], marks[mark]) << "question " << q + 1 << " " << mark;
+            EXPECT_EQ(tallied[std::string(1, mark)], marks[mark])
+                << "question " << q + 1 << " " << mark;
         }
     }
 }
@@ -367,10 +375,12 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
         char text[16];
         std::snprintf(text, sizeof text, "%.1f", std::floor(1000.0 * part / whole + 0.5) / 10);
         std::string shown = text;
-        return shown.size() > 2 && shown.substr(shown.size() - 2) == ".0" ? shown.substr(0, shown.size() - 2)
-                                                                          : shown;
+        return shown.size() > 2 && shown.substr(shown.size() - 2) == ".0"
+                   ? shown.substr(0, shown.size() - 2)
+                   : shown;
     };
-    std::string expected = u8"\xEF\xBB\xBF练习码,类别,名称,作答,答对,答对率,未答,人数,次数,区分度\r\n";
+    std::string expected =
+        u8"\xEF\xBB\xBF练习码,类别,名称,作答,答对,答对率,未答,人数,次数,区分度\r\n";
     for (int32_t q = 0; q < Questions; ++q) {
         const QuestionTally& tally = report.questions[q];
         int32_t hundredths = 0;
@@ -380,20 +390,22 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
             std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
             discrimination = text;
         }
-        expected += std::string("\"") + code + u8"\",\"题\",\"第" + std::to_string(q + 1) + u8"题\"," +
-                    std::to_string(tally.answered) + "," + std::to_string(tally.right) + "," +
-                    share(tally.right, Learners) + "," + std::to_string(tally.unanswered) + ",,," +
-                    discrimination + "\r\n";
+        expected += std::string("\"") + code + u8"\",\"题\",\"第" + std::to_string(q + 1) +
+                    u8"题\"," + std::to_string(tally.answered) + "," + std::to_string(tally.right) +
+                    "," + share(tally.right, Learners) + "," + std::to_string(tally.unanswered) +
+                    ",,," + discrimination + "\r\n";
     }
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         const int32_t all = t.kind_answered[kind] + t.kind_unanswered[kind];
-        expected += std::string("\"") + code + u8"\",\"题型\",\"" + Kinds[kind].heading_utf8 + "\"," +
-                    std::to_string(t.kind_answered[kind]) + "," + std::to_string(t.kind_right[kind]) + "," +
-                    share(t.kind_right[kind], all) + "," + std::to_string(t.kind_unanswered[kind]) + ",,,\r\n";
+        expected += std::string("\"") + code + u8"\",\"题型\",\"" + Kinds[kind].heading_utf8 +
+                    "\"," + std::to_string(t.kind_answered[kind]) + "," +
+                    std::to_string(t.kind_right[kind]) + "," + share(t.kind_right[kind], all) +
+                    "," + std::to_string(t.kind_unanswered[kind]) + ",,,\r\n";
     }
     std::vector<int32_t> slips;
     for (int32_t s = 1; s < SlipCount; ++s) {
-        if (t.slip_answers[s] > 0) slips.push_back(s);
+        if (t.slip_answers[s] > 0)
+            slips.push_back(s);
     }
     std::stable_sort(slips.begin(), slips.end(), [&](int32_t a, int32_t b) {
         return std::make_pair(t.slip_learners[a], t.slip_answers[a]) >
@@ -403,7 +415,8 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
     for (const int32_t s : slips) {
         expected += std::string("\"") + code + u8"\",\"失误\",\"" +
                     (s == 0 ? u8"其他错误" : SlipTexts[s].name_utf8) + "\",,,,," +
-                    std::to_string(t.slip_learners[s]) + "," + std::to_string(t.slip_answers[s]) + ",\r\n";
+                    std::to_string(t.slip_learners[s]) + "," + std::to_string(t.slip_answers[s]) +
+                    ",\r\n";
     }
     EXPECT_EQ(reported.csv, expected);
 }
@@ -424,13 +437,15 @@ TEST(ClassReport, ABatchWithLittleToReportSaysSoWithoutANonNumber)
         {"an empty batch", {}, u8"这批里没有有效的结果码"},
         {"refused lines only", {"nothing", "结果码：ABC"}, u8"这批里没有有效的结果码"},
         {"one learner", {ResultsText(alone)}, u8"只有一个学生"},
-        {"one learner who answered nothing", {ResultsText(RoundRecord{fixture.code, Id("s01"), 0, {}})},
+        {"one learner who answered nothing",
+         {ResultsText(RoundRecord{fixture.code, Id("s01"), 0, {}})},
          u8"只有一个学生"},
         {"numbers that differ by learner", {ResultsText(per_learner)}, u8"所以不按题统计"},
     };
     for (const auto& c : cases) {
         const Reported reported = Report(c.lines);
-        EXPECT_NE(reported.text.find(ToConsole(c.says)), std::string::npos) << c.what << ":\n" << reported.text;
+        EXPECT_NE(reported.text.find(ToConsole(c.says)), std::string::npos) << c.what << ":\n"
+                                                                            << reported.text;
         for (const char* bad : {"nan", "NaN", "inf", "Inf"}) {
             EXPECT_EQ(reported.text.find(bad), std::string::npos) << c.what;
             EXPECT_EQ(reported.csv.find(bad), std::string::npos) << c.what;

@@ -427,7 +427,8 @@ TEST(Dspractice, PrintsTheClassReportAndWritesItsCsvByteForByte)
     const std::string from_file = folder.File("from-file.csv");
     const Outcome file_run = RunPractice({"--grade", codes, "--report-csv", from_file}, "", 1);
     EXPECT_EQ(ReadFile(from_file), Golden("class-report", ".csv"));
-    EXPECT_EQ(file_run.output.find(Console(u8"班级报告")), std::string::npos) << "--report-csv alone prints none";
+    EXPECT_EQ(file_run.output.find(Console(u8"班级报告")), std::string::npos)
+        << "--report-csv alone prints none";
 }
 
 // --- options and failures ------------------------------------------------------
