@@ -167,7 +167,7 @@ inline uint32_t CountRound(ExerciseReport* report, const RoundRecord* record)
         }
     }
     for (int32_t s = 0; s < SlipCount; ++s) {
-        totals.slip_learners[s] += (slips >> static_cast<uint32_t>(s)) & 1U;
+        totals.slip_learners[s] += ((slips >> static_cast<uint32_t>(s)) & 1U) != 0 ? 1 : 0;
     }
     for (int32_t q = 0; q < record->code.count && totals.shared != 0; ++q) {
         const bool correct = ((right_questions >> static_cast<uint32_t>(q)) & 1U) != 0;

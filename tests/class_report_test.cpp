@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ std::string LearnerName(int32_t i)
 // the wrong answer it gives (slip kNone when no slip gives one), and a wrong
 // answer no slip gives.
 struct QuestionPlan {
+    // cppcheck-suppress unusedStructMember
     QuestionKind kind;
     GivenAnswer right;
     Slip slip;
@@ -240,8 +242,11 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
 
     // Everything else, counted from the plan alone.
     std::vector<int32_t> scores(Questions + 1);
-    std::map<int32_t, int32_t> answered, right, unanswered;
-    std::map<int32_t, int32_t> slip_answers, slip_learners;
+    std::map<int32_t, int32_t> answered;
+    std::map<int32_t, int32_t> right;
+    std::map<int32_t, int32_t> unanswered;
+    std::map<int32_t, int32_t> slip_answers;
+    std::map<int32_t, int32_t> slip_learners;
     std::map<int32_t, std::string> slip_ids;
     int32_t score_sum = 0;
     for (int32_t i = 0; i < Learners; ++i) {
@@ -282,7 +287,8 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
         EXPECT_EQ(t.slip_learners[s], slip_learners[s]) << "slip " << s;
         wrong += t.slip_answers[s];
     }
-    int32_t all_answered = 0, all_right = 0;
+    int32_t all_answered = 0;
+    int32_t all_right = 0;
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         all_answered += t.kind_answered[kind];
         all_right += t.kind_right[kind];
@@ -306,7 +312,8 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
     // Each question: share right, discrimination (the correlation of being
     // right on it with the rest of the score) and its answers.
     for (int32_t q = 0; q < Questions; ++q) {
-        std::vector<double> x, rest;
+        std::vector<double> x;
+        std::vector<double> rest;
         std::map<char, int32_t> marks;
         for (int32_t i = 0; i < Learners; ++i) {
             int32_t score = 0;
@@ -323,12 +330,11 @@ TEST(ClassReport, TheFixtureClassGivesExactlyWhatWasPlanted)
         EXPECT_EQ(tally.unanswered, marks['-']) << "question " << q + 1;
         EXPECT_EQ(tally.answered, Learners - marks['-']) << "question " << q + 1;
         const auto mean = [](const std::vector<double>& v) {
-            double sum = 0;
-            for (const double value : v)
-                sum += value;
-            return sum / static_cast<double>(v.size());
+            return std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
         };
-        double cov = 0, vx = 0, vr = 0;
+        double cov = 0;
+        double vx = 0;
+        double vr = 0;
         for (std::size_t i = 0; i < x.size(); ++i) {
             cov += (x[i] - mean(x)) * (rest[i] - mean(rest));
             vx += (x[i] - mean(x)) * (x[i] - mean(x));
@@ -404,8 +410,9 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
     }
     std::vector<int32_t> slips;
     for (int32_t s = 1; s < SlipCount; ++s) {
-        if (t.slip_answers[s] > 0)
+        if (t.slip_answers[s] > 0) {
             slips.push_back(s);
+        }
     }
     std::stable_sort(slips.begin(), slips.end(), [&](int32_t a, int32_t b) {
         return std::make_pair(t.slip_learners[a], t.slip_answers[a]) >
