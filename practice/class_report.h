@@ -34,6 +34,7 @@
 constexpr int32_t MaxScoreBars = 20;
 constexpr int32_t ScoreBands = 10;
 constexpr int32_t ScoreBins = MaxQuestions + 1;
+constexpr int32_t ScoreBarSlots = MaxScoreBars + 1;
 
 // The distinct answers tallied for each question of an exercise that gives
 // everyone the same questions; the answers that find no room are counted
@@ -51,14 +52,19 @@ constexpr int32_t TextBarCells = 20;
 // score; for each kind by number, the answers given, right and left
 // unanswered over all its questions; for each slip by number, the learners
 // who made it at least once and the answers it explains, slot 0 (no slip)
-// counting the wrong answers that no slip explains; and the mean and the
-// median in tenths, worked out by FinishExerciseReport.
+// counting the wrong answers that no slip explains. FinishExerciseReport
+// works out the rest: the mean and the median in tenths; the score's bars
+// (one for each score when count is at most MaxScoreBars, else ScoreBands
+// bands) and the learners in each; and the kinds and the slips in the order
+// the report lists them (ReportKinds, ReportSlips).
 // clang-format off
 #define CLASS_REPORT_FIELDS(F)                                                                  \
     F(shared) F(count) F(learners) F(rounds) F(repeats) F(finished) F(unfinished)               \
     F(score_sum) F(mean_tenths) F(median_tenths) F(score_counts[ScoreBins])                     \
     F(kind_answered[KindCount]) F(kind_right[KindCount]) F(kind_unanswered[KindCount])          \
-    F(slip_learners[SlipCount]) F(slip_answers[SlipCount])
+    F(slip_learners[SlipCount]) F(slip_answers[SlipCount])                                      \
+    F(score_bars) F(bar_learners[ScoreBarSlots])                                                \
+    F(kinds_listed) F(kind_order[KindCount]) F(slips_listed) F(slip_order[SlipCount])
 // clang-format on
 struct ClassReport {
     CLASS_REPORT_FIELDS(NAMED_FIELD)
@@ -90,6 +96,21 @@ struct QuestionTally {
     AnswerTally answers[MaxTalliedAnswers];
     int32_t tallied;    // answers[0] to answers[tallied - 1]
     int32_t untallied;  // answers given that found no room
+};
+
+// Question `q` of a report as the page reads it: its kind, the learners
+// who answered it, were right and did not reach it; whether its
+// discrimination can be told and, if so, the figure in hundredths; how many
+// answers were tallied and how many learners gave the rest; for each
+// tallied answer, most given first, its learners and whether it is right.
+// clang-format off
+#define QUESTION_REPORT_FIELDS(F)                                                        \
+    F(kind) F(answered) F(right) F(unanswered) F(discriminated) F(discrimination)        \
+    F(tallied) F(untallied) F(answer_learners[MaxTalliedAnswers])                        \
+    F(answer_right[MaxTalliedAnswers])
+// clang-format on
+struct QuestionReport {
+    QUESTION_REPORT_FIELDS(NAMED_FIELD)
 };
 
 struct ExerciseReport {
@@ -226,7 +247,7 @@ inline int32_t ScoreAt(const ClassReport* totals, int32_t at)
 // Sorts each question's answers, most given first (a tie in the order
 // first given), and works out the mean and the median; a report of no
 // learner has neither (both 0).
-inline void FinishExerciseReport(ExerciseReport* report)
+inline void FinishCounts(ExerciseReport* report)
 {
     ClassReport& totals = report->totals;
     const int32_t n = totals.learners;
@@ -274,6 +295,28 @@ inline bool Discrimination(const ExerciseReport* report, int32_t q, int32_t* hun
                      std::sqrt(right_spread * rest_spread);
     *hundredths = static_cast<int32_t>(std::lround(r * 100));
     return true;
+}
+
+// The record of question `q` (from 0) of `report`, once finished.
+inline QuestionReport QuestionReportOf(const ExerciseReport* report, int32_t q)
+{
+    QuestionReport view{};
+    if (q < 0 || q >= report->totals.count) {
+        return view;
+    }
+    const QuestionTally& tally = report->questions[q];
+    view.kind = tally.kind;
+    view.answered = tally.answered;
+    view.right = tally.right;
+    view.unanswered = tally.unanswered;
+    view.discriminated = Discrimination(report, q, &view.discrimination) ? 1 : 0;
+    view.tallied = tally.tallied;
+    view.untallied = tally.untallied;
+    for (int32_t i = 0; i < tally.tallied; ++i) {
+        view.answer_learners[i] = tally.answers[i].learners;
+        view.answer_right[i] = tally.answers[i].right;
+    }
+    return view;
 }
 
 // Writes `tenths` as a number with one decimal, the decimal left off when
@@ -359,6 +402,20 @@ inline int32_t LearnersInScoreBar(const ClassReport* totals, int32_t bar)
         learners += ScoreBar(score, totals->count) == bar ? totals->score_counts[score] : 0;
     }
     return learners;
+}
+
+// Ends the counting of `report`: its answers sorted, its mean and median,
+// its score bars, and the order of its kinds and slips.
+inline void FinishExerciseReport(ExerciseReport* report)
+{
+    FinishCounts(report);
+    ClassReport& totals = report->totals;
+    totals.score_bars = ScoreBarCount(totals.count);
+    for (int32_t bar = 0; bar < totals.score_bars; ++bar) {
+        totals.bar_learners[bar] = LearnersInScoreBar(&totals, bar);
+    }
+    totals.kinds_listed = ReportKinds(report, totals.kind_order);
+    totals.slips_listed = ReportSlips(&totals, totals.slip_order);
 }
 
 #endif

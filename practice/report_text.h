@@ -437,10 +437,16 @@ void PrintExerciseReport(const ExerciseReport* report, GradeBatch* batch, Lines 
 }
 
 // Prints the sentence a batch with no results code at all gives in place
-// of any report.
+// of any report; the text report puts "== " before it.
+inline void PrintNothingToReport()
+{
+    std::puts("班级报告：这批里没有有效的结果码，没有可统计的内容。");
+}
+
 inline void PrintNoReport()
 {
-    std::puts("== 班级报告：这批里没有有效的结果码，没有可统计的内容。");
+    std::fputs("== ", stdout);
+    PrintNothingToReport();
 }
 
 // --- CSV ---------------------------------------------------------------------
@@ -497,9 +503,10 @@ inline void WriteReportCsvRows(std::FILE* out, const ExerciseReport* report)
     WriteExerciseCode(&report->code, code);
     for (int32_t q = 0; q < t.count && t.shared != 0; ++q) {
         const QuestionTally& tally = report->questions[q];
-        char name[24];
-        std::snprintf(name, sizeof name, u8"第%d题", static_cast<int>(q + 1));
-        WriteReportCsvStart(out, code, u8"题", RowText{name, name});
+        WriteCsvText(out, code);
+        std::fputs(u8",\"题\",\"第", out);
+        WriteInt(out, q + 1);
+        std::fputs(u8"题\"", out);
         WriteReportCsvCounts(out, tally.answered, tally.right, tally.unanswered);
         std::fputs(",,,", out);
         int32_t hundredths = 0;

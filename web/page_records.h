@@ -11,8 +11,10 @@
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "deque/queue_contents.h"
+#include "practice/class_report.h"
 #include "practice/codes.h"
 #include "practice/kinds.h"
+#include "practice/slips.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
 #include "searchlab/table_search.h"
@@ -22,7 +24,9 @@
 // elements it holds, the demo's table (its numbers, and its slots with the
 // sentinel's), the slots SeqSearch compares in a turn, the most numbers of
 // a lab's table, the longest line a program reads whole, the number of
-// kinds, and the longest learner's id. The build also words the page's
+// kinds, the longest learner's id, and the sizes of the class report's
+// arrays (a score's bins, the slips with the slot for other wrong answers,
+// the answers tallied for a question). The build also words the page's
 // markup with them (web/assemble.mjs).
 #define PAGE_FACTS(F)                     \
     F(DoubleQueueSize, DoubleQueueSize)   \
@@ -33,7 +37,11 @@
     F(MaxTableValues, MaxValues)          \
     F(LineCapacity, LineCapacity)         \
     F(KindCount, KindCount)               \
-    F(MaxIdLength, MaxIdLength)
+    F(MaxIdLength, MaxIdLength)           \
+    F(ScoreBins, ScoreBins)               \
+    F(ScoreBarSlots, ScoreBarSlots)       \
+    F(SlipCount, SlipCount)               \
+    F(MaxTalliedAnswers, MaxTalliedAnswers)
 #define FACT_FIELD(name, value) int32_t name;
 #define FACT_NAME(name, value) #name " "
 #define FACT_VALUE(name, value) static_cast<int32_t>(value),

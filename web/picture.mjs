@@ -2,10 +2,11 @@
 // in Debian's Chromium, driven through a few commands and a search, and
 // photographed at a laptop's size. Run it again whenever the page changes:
 //   node web/picture.mjs [build-web/web/dsdemos.html]
-// It writes web/picture-queue.png, web/picture-search.png and
-// web/picture-practice.png.
+// It writes web/picture-queue.png, web/picture-search.png,
+// web/picture-practice.png and web/picture-report.png (the class report of
+// tests/practice/class-report.in, its first parts).
 import { chromium } from 'playwright-core';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -40,11 +41,24 @@ try {
   await tab.getByRole('textbox', { name: '学号' }).fill('s001');
   await tab.getByRole('button', { name: '开始' }).click();
   const answer = tab.getByRole('textbox', { name: '答案' });
-  for (const line of ['front=99 rear=0 count=1', '66 71']) {
+  // After an answer the box waits, read-only, for Enter to move on.
+  const lines = ['front=99 rear=0 count=1', '66 71'];
+  for (const [i, line] of lines.entries()) {
     await answer.fill(line);
     await answer.press('Enter');
+    if (i < lines.length - 1) await answer.press('Enter');
   }
   await tab.screenshot({ path: resolve(here, 'picture-practice.png') });
+
+  await tab.getByRole('tab', { name: '批改' }).click();
+  await tab.getByRole('textbox', { name: '要批改的结果码' })
+    .fill(readFileSync(resolve(here, '../tests/practice/class-report.in'), 'utf8'));
+  await tab.getByRole('button', { name: '批改', exact: true }).click();
+  const report = tab.locator('.class-report');
+  await report.locator('summary').first().click();
+  await report.locator('table').nth(2).scrollIntoViewIfNeeded();
+  await tab.evaluate(() => window.scrollBy(0, -260));
+  await tab.screenshot({ path: resolve(here, 'picture-report.png') });
 } finally {
   await browser.close();
 }

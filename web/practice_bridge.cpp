@@ -14,11 +14,13 @@
 #include "common/named_fields.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
+#include "practice/class_report.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
 #include "practice/kinds.h"
 #include "practice/learner_id.h"
 #include "practice/questions.h"
+#include "practice/report_text.h"
 #include "practice/round.h"
 #include "practice/slips.h"
 #include "web/bridge.h"
@@ -59,11 +61,18 @@ struct CourseSession {
 // The grader on the page: the line being read, the batch of the lines
 // pasted, as --grade reads them from standard input, and the last line
 // graded, with its exercise code as text.
+// After grading, the class report of one exercise of the batch at a time,
+// with the question last asked for as a record, and the round of the line
+// last counted.
 struct GradeSession {
     Line line;
     GradeBatch batch;
     GradingLine graded;
     char code[ExerciseCodeLength + 1];
+    ExerciseReport report;
+    QuestionReport question;
+    RoundRecord counted;
+    int32_t counted_line;
 };
 
 // The heading of kind `kind` (0 to 5), as the questions and the grading
@@ -422,5 +431,224 @@ WEB_EXPORT void WebGradeCsvRow(const GradeSession* g)
     if (g->graded.row.outcome != static_cast<int32_t>(GradedLine::kBlank)) {
         WriteCsvRow(stdout, &g->batch, &g->graded);
     }
+    std::fflush(stdout);
+}
+
+// --- the class report ------------------------------------------------------
+
+// How many exercises the batch graded so far holds: one report each.
+WEB_EXPORT int32_t WebReportExercises(const GradeSession* g)
+{
+    return g->batch.exercise_count;
+}
+
+// Starts the report of the batch's exercise `index` (from 0, in the order
+// first seen); returns 0, doing nothing, for no such exercise.
+WEB_EXPORT int32_t WebReportStart(GradeSession* g, int32_t index)
+{
+    if (index < 0 || index >= g->batch.exercise_count) {
+        return 0;
+    }
+    StartExerciseReport(&g->report, &g->batch.exercises[index].code);
+    return 1;
+}
+
+// Counts the line of `length` bytes at `text`, line `number` of the batch,
+// in the report begun: returns the slips of the round when it counts as its
+// learner's (bit s for Slip s, bit 0 for a wrong answer no slip explains),
+// or -1 when it does not (another exercise, an earlier code of its learner,
+// not a results code).
+WEB_EXPORT int32_t WebReportLine(GradeSession* g, const char* text, int32_t length, int32_t number)
+{
+    TakeText(text, length, &g->line);
+    CodeProblem problem = CodeProblem::kNone;
+    if (ReadGradedLine(&g->line, &g->counted, &problem) != GradedLine::kGraded ||
+        ExerciseBits(&g->counted.code) != ExerciseBits(&g->report.code)) {
+        return -1;
+    }
+    const int32_t learners = g->report.totals.learners;
+    CountReportLine(&g->report, &g->batch, &g->counted, -1, number);
+    if (g->report.totals.learners == learners) {
+        return -1;
+    }
+    g->counted_line = number;
+    const RememberedRound* remembered = FindRememberedRound(&g->batch, &g->counted);
+    return static_cast<int32_t>(SlipsOf(&g->counted, remembered));
+}
+
+// Ends the counting of the report begun and returns its numbers.
+WEB_EXPORT const ClassReport* WebReportFinish(GradeSession* g)
+{
+    FinishExerciseReport(&g->report);
+    return &g->report.totals;
+}
+
+// The record of question `q` (from 0) of the report, for an exercise that
+// everyone shares.
+WEB_EXPORT const QuestionReport* WebReportQuestion(GradeSession* g, int32_t q)
+{
+    g->question = QuestionReportOf(&g->report, q);
+    return &g->question;
+}
+
+// The report's words, each printed as the text report prints it.
+WEB_EXPORT void WebReportShowNothing()
+{
+    PrintNothingToReport();
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowColumns()
+{
+    PrintReportColumns();
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowHeading(const GradeSession* g)
+{
+    PrintReportHeading(&g->report);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowCounts(const GradeSession* g)
+{
+    PrintReportCounts(&g->report);
+    std::fflush(stdout);
+}
+
+// The sentence naming the learners who handed in more than one code: its
+// lead, the part of the line last counted when its learner handed in more
+// than one (nothing otherwise; `first` leaves out the parting mark), and
+// its end.
+WEB_EXPORT void WebReportShowRepeatsLead()
+{
+    PrintRepeatsLead();
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowRepeated(GradeSession* g, int32_t first)
+{
+    const RememberedRound* remembered = FindRememberedRound(&g->batch, &g->counted);
+    if (remembered != nullptr && remembered->codes > 1) {
+        PrintRepeatedLearner(&g->batch, &g->counted, -1, g->counted_line, remembered->codes,
+                             first != 0);
+    }
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowRepeatsEnd()
+{
+    PrintRepeatsEnd();
+    std::fflush(stdout);
+}
+
+// The id of the learner of the line last counted.
+WEB_EXPORT void WebReportShowId(const GradeSession* g)
+{
+    WriteIdText(stdout, &g->counted.id);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowOneLearnerNote()
+{
+    PrintOneLearnerNote();
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowScoresHeading(const GradeSession* g)
+{
+    PrintScoresHeading(&g->report);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowScoreBar(const GradeSession* g, int32_t bar)
+{
+    PrintScoreBarLabel(&g->report, bar);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowScoresSummary(const GradeSession* g)
+{
+    PrintScoresSummary(&g->report);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowKindsHeading()
+{
+    PrintKindsHeading();
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowSlipsHeading(const GradeSession* g)
+{
+    int32_t slips[SlipCount];
+    PrintSlipsHeading(ReportSlips(&g->report.totals, slips));
+    std::fflush(stdout);
+}
+
+// The name of slip slot `s` as the report gives it (slot 0: the wrong
+// answers no slip explains).
+WEB_EXPORT void WebReportShowSlipName(int32_t s)
+{
+    if (s >= 0 && s < SlipCount) {
+        std::fputs(ReportSlipName(s).console, stdout);
+    }
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowQuestionsHeading(const GradeSession* g)
+{
+    PrintQuestionsHeading(&g->report);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowQuestionLabel(int32_t q)
+{
+    PrintQuestionLabel(q);
+    std::fflush(stdout);
+}
+
+// A share right in percent ("66.7%", or "—" of nothing).
+WEB_EXPORT void WebReportShowShare(int32_t right, int32_t answered, int32_t unanswered)
+{
+    PrintShareRight(right, answered, unanswered);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowDiscrimination(const GradeSession* g, int32_t q)
+{
+    if (q >= 0 && q < g->report.totals.count) {
+        PrintDiscrimination(&g->report, q);
+    }
+    std::fflush(stdout);
+}
+
+// Answer `i` of question `q`, and what it is; and what stands for the
+// answers beyond those tallied.
+WEB_EXPORT void WebReportShowAnswer(const GradeSession* g, int32_t q, int32_t i)
+{
+    if (q >= 0 && q < g->report.totals.count && i >= 0 && i < g->report.questions[q].tallied) {
+        PrintTalliedAnswer(&g->report, q, i);
+    }
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportShowUntallied()
+{
+    PrintUntalliedAnswers();
+    std::fflush(stdout);
+}
+
+// Prints the report's CSV as --report-csv writes it for standard input: its
+// byte-order mark and header, and the rows of the report ended last.
+WEB_EXPORT void WebReportCsvHeader()
+{
+    WriteReportCsvHeader(stdout);
+    std::fflush(stdout);
+}
+
+WEB_EXPORT void WebReportCsvRows(const GradeSession* g)
+{
+    WriteReportCsvRows(stdout, &g->report);
     std::fflush(stdout);
 }

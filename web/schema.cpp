@@ -10,10 +10,12 @@
 // page never reads.
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
+#include "practice/class_report.h"
 #include "practice/grading.h"
 #include "practice/kinds.h"
 #include "practice/prediction.h"
 #include "practice/questions.h"
+#include "practice/report_text.h"
 #include "practice/round.h"
 #include "practice/slips.h"
 #include "search/search_demo.h"
@@ -32,7 +34,9 @@
     R(QuestionView, QUESTION_VIEW_FIELDS, FIELD_NAME)         \
     R(AnswerResult, ANSWER_RESULT_FIELDS, FIELD_NAME)         \
     R(RoundEnd, ROUND_END_FIELDS, FIELD_NAME)                 \
-    R(GradeRow, GRADE_ROW_FIELDS, FIELD_NAME)
+    R(GradeRow, GRADE_ROW_FIELDS, FIELD_NAME)                 \
+    R(ClassReport, CLASS_REPORT_FIELDS, FIELD_NAME)           \
+    R(QuestionReport, QUESTION_REPORT_FIELDS, FIELD_NAME)
 
 #define PAGE_ENUMERATIONS(E)                           \
     E(LineOutcome, DEQUELAB_LINE_OUTCOMES, FIELD_NAME) \
@@ -45,7 +49,8 @@
     E(Verdict, VERDICTS, FIELD_NAME)                   \
     E(Slip, PRACTICE_SLIPS, SLIP_NAME)                 \
     E(GradedLine, GRADED_LINES, FIELD_NAME)            \
-    E(PracticeStart, PRACTICE_STARTS, FIELD_NAME)
+    E(PracticeStart, PRACTICE_STARTS, FIELD_NAME)      \
+    E(ReportColumn, REPORT_COLUMNS, REPORT_COLUMN_NAME)
 
 // Each record is its list's int32_t fields and nothing else, so that the
 // page reads it whole by the schema's line.

@@ -123,7 +123,7 @@ async function gradeOnPage(page, input) {
   // Pasted in one edit: over WebDriver BiDi fill() types key by key.
   await paste(page.getByRole('textbox', { name: '要批改的结果码' }), input);
   await page.getByRole('button', { name: '批改', exact: true }).click();
-  const table = page.getByRole('table');
+  const table = page.locator('#grading-table');
   return {
     headings: await table.locator('thead th').allTextContents(),
     rows: await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent))),

@@ -10,7 +10,8 @@ import { saveFile } from './save-file.js';
 //   elements  { form, input, notice, table, head, body, download }
 //   grader    the bridge's grader; names, its enumerations
 //   texts     the page's texts
-export function createGradingView({ elements, grader, names, texts }) {
+//   onGraded(text)  told of each batch once it is graded, its text
+export function createGradingView({ elements, grader, names, texts, onGraded }) {
   const { GradedLine } = names;
   let csv = null;  // the CSV's parts, as bytes, once something was graded
 
@@ -69,6 +70,7 @@ export function createGradingView({ elements, grader, names, texts }) {
     csv = parts;
     elements.download.disabled = false;
     elements.notice.textContent = summary.join('\n');
+    onGraded(text);
   };
 
   elements.form.addEventListener('submit', (event) => {

@@ -15,6 +15,7 @@ import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
+import { createReportView } from './report-view.js';
 import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
@@ -312,6 +313,13 @@ async function startPage() {
       keepRound();
     },
   });
+  const classReport = createReportView({
+    elements: { reports: byId('class-reports'), download: byId('report-download') },
+    report: practice.grader.report,
+    kindHeadings: practice.kindHeadings,
+    names: practice.names,
+    texts: TEXTS,
+  });
   createGradingView({
     elements: {
       form: byId('grading-form'),
@@ -325,6 +333,7 @@ async function startPage() {
     grader: practice.grader,
     names: practice.names,
     texts: TEXTS,
+    onGraded: (text) => classReport.show(text),
   });
   createCourseView({
     elements: {

@@ -89,6 +89,7 @@ export const TEXTS = Object.freeze({
   copied: '结果码已复制。',
   copySelected: '无法直接复制：结果码已选中，请按 Ctrl+C 复制。',
   csvFileName: '成绩.csv',
+  reportFileName: '班级报告.csv',
 
   // The demos.
   demoFailed: (program, message) => `${program} 没能运行：${message}`,

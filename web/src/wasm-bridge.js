@@ -118,6 +118,8 @@ export function createBridge(createModule, wasmBase64) {
       fn(...args);
       return takeOutput();
     };
+    const line = (text) => text.replace(/\n$/, '');
+    const lines = (text) => line(text).split('\n');
     return {
       facts: schema.facts,
       names: {
@@ -175,6 +177,8 @@ export function createBridge(createModule, wasmBase64) {
     const readResult = schema.record('AnswerResult');
     const readEnd = schema.record('RoundEnd');
     const readRow = schema.record('GradeRow');
+    const readReport = schema.record('ClassReport');
+    const readQuestionReport = schema.record('QuestionReport');
     const readPicture = schema.record('QueuePicture');
     const readQueueStep = schema.record('QueueStep');
     const round = module.stackAlloc(module._WebPracticeSize());
@@ -185,6 +189,8 @@ export function createBridge(createModule, wasmBase64) {
       fn(...args);
       return takeOutput();
     };
+    const line = (text) => text.replace(/\n$/, '');
+    const lines = (text) => line(text).split('\n');
     return {
       facts: schema.facts,
       names: {
@@ -192,6 +198,7 @@ export function createBridge(createModule, wasmBase64) {
         Verdict: schema.enumeration('Verdict'),
         Slip: schema.enumeration('Slip'),
         GradedLine: schema.enumeration('GradedLine'),
+        ReportColumn: schema.enumeration('ReportColumn'),
         PracticeStart: schema.enumeration('PracticeStart'),
       },
       course: {
@@ -289,6 +296,56 @@ export function createBridge(createModule, wasmBase64) {
         csvRow() {
           module._WebGradeCsvRow(grader);
           return takeBytes();
+        },
+        // The class report of the batch graded last, one exercise at a
+        // time (practice/class_report.h), and its words as the text
+        // report prints them.
+        report: {
+          exercises: () => module._WebReportExercises(grader),
+          // Starts the report of exercise `index` (from 0, as first seen).
+          start: (index) => module._WebReportStart(grader, index) === 1,
+          // Counts a line of the batch; returns the slips of a round that
+          // counts as its learner's (bit s for slip s, bit 0 for a wrong
+          // answer no slip explains), or -1.
+          line: (text, number) => withLine(text, (at, length) => module._WebReportLine(grader, at, length, number)),
+          // Ends the counting; returns the ClassReport record.
+          finish: () => readReport(module._WebReportFinish(grader)),
+          question: (q) => readQuestionReport(module._WebReportQuestion(grader, q)),
+          // The sentence in place of a report when the batch held no
+          // results code, and the columns' names by ReportColumn.
+          nothing: () => line(printed(module._WebReportShowNothing)),
+          columns: () => lines(printed(module._WebReportShowColumns)),
+          heading: () => line(printed(module._WebReportShowHeading, grader)),
+          counts: () => line(printed(module._WebReportShowCounts, grader)),
+          repeatsLead: () => printed(module._WebReportShowRepeatsLead),
+          // The line counted last, in the sentence of those who handed in
+          // more than one code ('' for a learner who did not).
+          repeated: (first) => printed(module._WebReportShowRepeated, grader, first ? 1 : 0),
+          repeatsEnd: () => line(printed(module._WebReportShowRepeatsEnd)),
+          id: () => printed(module._WebReportShowId, grader),
+          oneLearnerNote: () => line(printed(module._WebReportShowOneLearnerNote)),
+          scoresHeading: () => line(printed(module._WebReportShowScoresHeading, grader)),
+          scoreBar: (bar) => printed(module._WebReportShowScoreBar, grader, bar),
+          scoresSummary: () => line(printed(module._WebReportShowScoresSummary, grader)),
+          kindsHeading: () => line(printed(module._WebReportShowKindsHeading)),
+          slipsHeading: () => line(printed(module._WebReportShowSlipsHeading, grader)),
+          slipName: (slip) => printed(module._WebReportShowSlipName, slip),
+          questionsHeading: () => line(printed(module._WebReportShowQuestionsHeading, grader)),
+          questionLabel: (q) => printed(module._WebReportShowQuestionLabel, q),
+          share: (right, answered, unanswered) => printed(module._WebReportShowShare, right, answered, unanswered),
+          discrimination: (q) => printed(module._WebReportShowDiscrimination, grader, q),
+          answer: (q, i) => printed(module._WebReportShowAnswer, grader, q, i),
+          untallied: () => printed(module._WebReportShowUntallied),
+          // The bytes of the report's CSV: its header, and the rows of the
+          // report ended last.
+          csvHeader() {
+            module._WebReportCsvHeader();
+            return takeBytes();
+          },
+          csvRows() {
+            module._WebReportCsvRows(grader);
+            return takeBytes();
+          },
         },
       },
     };

@@ -1,0 +1,175 @@
+// The class report in 批改 against dspractice --grade --report, the UTF-8
+// build's, on the planted class of tests/practice/class-report.in (thirty
+// learners, planted slips, three unfinished, a repeat, a refused line): the
+// same heading, counts, scores, kinds, slips with their ids and questions,
+// and --report-csv's bytes; the sentence in place of a report for a batch
+// with nothing to count; a phone's width; and, in Chromium, the printed
+// page, which holds the report and no control.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { axe, expect, paste, savedFile, test } from './support.js';
+import { dspractice } from './practice-support.js';
+
+const golden = resolve(dirname(fileURLToPath(import.meta.url)), '..', 'practice');
+const planted = readFileSync(join(golden, 'class-report.in'), 'utf8');
+const linesOf = (text) => text.replace(/\n$/, '').split('\n');
+
+// What dspractice --grade --report prints after the batch's summary.
+function consoleReport(input) {
+  const { stdout } = dspractice(['--grade', '--report'], input);
+  return linesOf(stdout.slice(stdout.indexOf('\n== ') + 1));
+}
+
+async function gradeOnPage(page, input) {
+  await page.getByRole('tab', { name: '批改', exact: true }).click();
+  await paste(page.getByRole('textbox', { name: '要批改的结果码' }), input);
+  await page.getByRole('button', { name: '批改', exact: true }).click();
+  return page.getByRole('region', { name: '班级报告' });
+}
+
+// The rows of the report's table whose caption begins with `caption`, as
+// cells' texts.
+async function rowsOf(report, caption) {
+  const table = report.locator('table').filter({
+    has: report.page().locator('caption', { hasText: new RegExp(`^${caption.replace(/[（(]/g, '\\$&')}`) }),
+  });
+  return table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+}
+
+test('the planted class: the report says what dspractice --report says, and saves --report-csv\'s bytes', async ({ dsdemos }) => {
+  const { page, seen } = dsdemos;
+  const text = consoleReport(planted);
+  const report = await gradeOnPage(page, planted);
+  const article = report.locator('article');
+  await expect(article).toHaveCount(1);
+  await expect(article.getByRole('heading')).toHaveText(text[0].replace(/^== /, ''));
+  const paragraphs = await article.locator(':scope > p').allTextContents();
+  expect(paragraphs.slice(0, 2)).toEqual([text[1], text[2]]);
+
+  // Scores: the console's bars' labels and learners.
+  const scoreLines = text.filter((line) => /^ +\d+\/12 \|/.test(line));
+  expect(await rowsOf(report, '得分')).toEqual(scoreLines.map((line) => {
+    const [, label, learners] = /^ +(\d+\/12) \|[ ■]*?(\d+) 人$/.exec(line);
+    return [label, learners];
+  }));
+  expect(paragraphs).toContain(text.find((line) => line.startsWith('  平均')).trim());
+
+  // Kinds: answered, right, share right, unanswered.
+  expect(await rowsOf(report, '各题型')).toEqual(text.filter((line) => /^  \S+：作答/.test(line)).map((line) => {
+    const [, kind, answered, right, share, unanswered] = /^  (\S+)：作答 (\d+)，答对 (\d+)，答对率 (\S+)，未答 (\d+)/.exec(line);
+    return [kind, answered, right, share, unanswered];
+  }));
+
+  // Slips, in the console's order, with their learners, answers and ids.
+  const slipRows = await rowsOf(report, '失误');
+  const slipLines = text.slice(text.findIndex((line) => line.startsWith('失误')) + 1,
+    text.findIndex((line) => line.startsWith('各题（')));
+  const expectedSlips = [];
+  for (let i = 0; i < slipLines.length; i += 2) {
+    const [, name, learners, answers] = /^  (.+)：(\d+) 人，(\d+) 次$/.exec(slipLines[i]);
+    const ids = slipLines[i + 1].replace(/^ +学号：/, '').split(' ');
+    expectedSlips.push([name, learners, answers, `学号 (${ids.length})${ids.join(' ')}`]);
+  }
+  expect(slipRows).toEqual(expectedSlips);
+  const disclosure = report.locator('details').first();
+  await expect(disclosure.locator('.report-ids')).toBeHidden();
+  await disclosure.locator('summary').click();
+  await expect(disclosure.locator('.report-ids')).toBeVisible();
+
+  // Questions: share right, unanswered, discrimination and the answers.
+  const questionRows = await rowsOf(report, '各题（');
+  const questionLines = text.filter((line) => /^  第\d+题 /.test(line));
+  expect(questionRows.map((row) => row.slice(0, 5))).toEqual(questionLines.map((line) => {
+    const [, label, kind, share, unanswered, discrimination] =
+      /^  (第\d+题) (\S+)：答对率 (\S+)，未答 (\d+)，区分度 (\S+)$/.exec(line);
+    return [label, kind, share, unanswered, discrimination];
+  }));
+  const answerLines = text.filter((line) => line.startsWith('    常见答案：'));
+  const answersShown = await report.locator('.report-answers').evaluateAll((lists) => lists.map(
+    (list) => [...list.children].map((item) => item.textContent)));
+  expect(answersShown).toEqual(answerLines.map((line) => line.replace(/^ +常见答案：/, '').split('；')
+    .map((answer) => answer.replace(/ 人$/, '').replace(/(\d+)$/, ' $1').replace(/  /, ' '))));
+
+  // The CSV: --report-csv's bytes.
+  const folder = mkdtempSync(join(tmpdir(), 'dspractice-report-'));
+  const csvPath = join(folder, 'report.csv');
+  dspractice(['--grade', '--report-csv', csvPath], planted);
+  const { name, bytes } = await savedFile(page, () => page.getByRole('button', { name: '下载班级报告 CSV' }).click());
+  expect(name).toBe('班级报告.csv');
+  expect(bytes.equals(readFileSync(csvPath)), 'the same bytes as dspractice --report-csv').toBe(true);
+  rmSync(folder, { recursive: true });
+  seen.requests = seen.requests.filter((url) => !url.startsWith('blob:'));
+});
+
+// Each row: a batch with little to count, and the sentence the report
+// gives, as dspractice gives it.
+const littleToCount = [
+  ['an empty batch', ''],
+  ['refused lines only', 'nothing\n结果码：ABC\n'],
+  ['one learner', `${linesOf(planted)[0]}\n`],
+];
+for (const [what, input] of littleToCount) {
+  test(`a batch of ${what} gets the console's sentence, and no number that is none`, async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    const text = consoleReport(input);
+    const report = await gradeOnPage(page, input);
+    const shown = await report.textContent();
+    const sentence = text.find((line) => /没有有效的结果码|只有一个学生/.test(line)).replace(/^== /, '');
+    expect(shown).toContain(sentence);
+    expect(shown).not.toMatch(/NaN|Infinity|undefined|null/);
+  });
+}
+
+test('at 360 px the report scrolls inside its tables, never the page', async ({ dsdemos }) => {
+  const { page } = dsdemos;
+  await page.setViewportSize({ width: 360, height: 740 });
+  const report = await gradeOnPage(page, planted);
+  await expect(report.locator('article')).toHaveCount(1);
+  const widths = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    view: document.documentElement.clientWidth,
+  }));
+  expect(widths.page, 'the page as wide as the screen').toBeLessThanOrEqual(widths.view);
+});
+
+test('printed, the report is on paper with no control, each exercise on a page of its own', async ({ dsdemos, browserName }) => {
+  test.skip(browserName !== 'chromium', 'page.pdf() prints in Chromium alone');
+  const { page } = dsdemos;
+  // The planted class, then the golden batch's rounds of two other exercises.
+  const batch = `${planted}${readFileSync(join(golden, 'grade-batch.in'), 'utf8')}`;
+  const headings = consoleReport(batch).filter((line) => line.startsWith('== ')).map((line) => line.slice(3));
+  expect(headings.length).toBeGreaterThan(1);
+  await gradeOnPage(page, batch);
+  await page.emulateMedia({ media: 'print' });
+  const folder = mkdtempSync(join(tmpdir(), 'dsdemos-print-'));
+  const pdf = join(folder, 'report.pdf');
+  writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+  const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' });
+  rmSync(folder, { recursive: true });
+  const pages = text.split('\f').map((each) => each.replace(/\s+/g, ''));
+  let last = -1;
+  for (const heading of headings) {
+    const at = pages.findIndex((each) => each.startsWith(heading.replace(/\s+/g, '')));
+    expect(at, `${heading} heads a page after the last report's`).toBeGreaterThan(last);
+    last = at;
+  }
+  expect(text).toContain('弄混了队满和队空');
+  for (const control of ['下载 CSV', '下载班级报告 CSV', '要批改的结果码', '队列实验', '课程包']) {
+    expect(text, `no ${control} on paper`).not.toContain(control);
+  }
+});
+
+for (const colorScheme of ['light', 'dark']) {
+  test(`axe-core finds no violation in the report, ${colorScheme}`, async ({ dsdemos }) => {
+    const { page } = dsdemos;
+    await page.emulateMedia({ colorScheme });
+    const report = await gradeOnPage(page, planted);
+    await report.locator('summary').first().click();
+    const { violations } = await axe(page).include('#panel-grading').analyze();
+    expect(violations.map((violation) => ({ rule: violation.id, nodes: violation.nodes.slice(0, 3).map((node) => node.target) })))
+      .toEqual([]);
+  });
+}
