@@ -56,12 +56,15 @@ void ForEachCountedRound(const ExerciseReport* report, GradeBatch* batch, Lines 
 }
 
 // The names of the report's columns, as the page heads its tables.
-#define REPORT_COLUMNS(C)                                                                    \
-    C(kScore, "得分")                                                                        \
-    C(kLearners, "人数") C(kKind, "题型") C(kAnswered, "作答") C(kRight, "答对")             \
-        C(kShareRight, "答对率") C(kUnanswered, "未答") C(kSlip, "失误") C(kAnswers, "次数") \
-            C(kIds, "学号") C(kQuestion, "题") C(kDiscrimination, "区分度")                  \
-                C(kCommonAnswers, "常见答案")
+// (clang-format reflows this list differently on each run, so it is left
+// as it stands.)
+// clang-format off
+#define REPORT_COLUMNS(C)                                                                 \
+    C(kScore, "得分") C(kLearners, "人数") C(kKind, "题型") C(kAnswered, "作答")          \
+    C(kRight, "答对") C(kShareRight, "答对率") C(kUnanswered, "未答") C(kSlip, "失误")    \
+    C(kAnswers, "次数") C(kIds, "学号") C(kQuestion, "题") C(kDiscrimination, "区分度")   \
+    C(kCommonAnswers, "常见答案")
+// clang-format on
 #define REPORT_COLUMN_VALUE(column, text) column,
 #define REPORT_COLUMN_NAME(column, text) #column " "
 #define REPORT_COLUMN_TEXT(column, text) text,
