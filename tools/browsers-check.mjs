@@ -78,7 +78,7 @@ export function howToGet(osRelease, engine, needed) {
       `then apt-get update and apt-get install ${debianPackage}.`;
   }
   if (field('ID') === 'ubuntu') {
-    return `Ubuntu's archive has no ${debianPackage} to install: ${elsewhere}, ` +
+    return `Ubuntu's archive has no firefox-esr and ships Chromium as a snap: ${elsewhere}, ` +
       'or test the console programs alone (README.md says how).';
   }
   return `Elsewhere: ${elsewhere}, or test the console programs alone (README.md says how).`;
@@ -90,6 +90,7 @@ function browserVersion(executable) {
   return new Promise((resolve) => {
     execFile(executable, ['--version'], { timeout: versionTimeout }, (error, stdout) => {
       if (error?.code === 'ENOENT') resolve({ version: null, problem: 'not found' });
+      else if (error?.killed) resolve({ version: null, problem: `gives no version in ${versionTimeout / 1000} s` });
       else if (error) resolve({ version: null, problem: `gives no version (${error.message.split('\n')[0]})` });
       else if (!versionIn(stdout)) resolve({ version: null, problem: `gives no version ("${stdout.trim()}")` });
       else resolve({ version: versionIn(stdout), problem: null });

@@ -170,7 +170,7 @@ describe('how to get a browser, by system', () => {
       system: 'Ubuntu',
       osRelease: 'NAME="Ubuntu"\nVERSION_ID="24.04"\nID=ubuntu\nID_LIKE=debian\nVERSION_CODENAME=noble\n',
       engine: 'firefox',
-      says: 'Ubuntu\'s archive has no firefox-esr to install: install Firefox 146 or later and name its ' +
+      says: 'Ubuntu\'s archive has no firefox-esr and ships Chromium as a snap: install Firefox 146 or later and name its ' +
         'executable in FIREFOX=, or test the console programs alone (README.md says how).',
     },
     {
