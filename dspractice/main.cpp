@@ -236,6 +236,13 @@ int RefuseKinds()
     return ExitUsage;
 }
 
+void PrintUsage(Language /*language*/)
+{
+    std::fputs(UsageText, stdout);
+    WriteKindsHelp();
+    std::fputs(UsageTailText, stdout);
+}
+
 int NewCode(const Options* options)
 {
     ExerciseCode code = FreshExerciseCode(FreshSeed());
@@ -258,7 +265,7 @@ int NewCode(const Options* options)
     std::fputs("练习码：", stdout);
     std::puts(text);
     DescribeExerciseCode(&code);
-    return FinishOutput(ProgramName);
+    return FinishOutput(ProgramName, Language::kChinese);
 }
 
 int Play(const Options* options)
@@ -283,7 +290,7 @@ int Play(const Options* options)
     PracticeRound round;
     Line line;
     LineReader reader;
-    StartLineReader(&reader, ProgramName);
+    StartLineReader(&reader, ProgramName, Language::kChinese);
     StartRound(&round, &code, &id);
     while (round.end.over == 0) {
         const Answer answer = Ask(&reader, AnswerPrompt, &line);
@@ -302,7 +309,7 @@ int Play(const Options* options)
         }
     }
     StopLineReader(&reader);
-    return FinishOutput(ProgramName);
+    return FinishOutput(ProgramName, Language::kChinese);
 }
 
 // Grades the lines of `in`, file `file` of the batch (-1 for standard
@@ -324,7 +331,7 @@ bool GradeStream(std::FILE* in, int32_t file, GradeBatch* batch, std::FILE* csv)
         ReportFailure(ProgramName, file >= 0 ? batch->files[file] : "无法读取标准输入", errno);
         return false;
     }
-    return !OutputFailed(ProgramName);
+    return !OutputFailed(ProgramName, Language::kChinese);
 }
 
 // Grades the files of `options`, or standard input, as one batch: a line for
@@ -370,7 +377,7 @@ int GradeFiles(const Options* options)
         return ExitFailure;
     }
     PrintGradeSummary(&batch);
-    const int status = FinishOutput(ProgramName);
+    const int status = FinishOutput(ProgramName, Language::kChinese);
     return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }
 
@@ -385,11 +392,9 @@ int main(int argc, char** argv)
     }
     switch (options.mode) {
     case Mode::kHelp:
-        std::fputs(UsageText, stdout);
-        WriteKindsHelp();
-        return PrintHelp(ProgramName, UsageTailText);
+        return PrintHelp(ProgramName, Language::kChinese, PrintUsage, LanguageDefault::kChinese);
     case Mode::kVersion:
-        return PrintVersion(ProgramName);
+        return PrintVersion(ProgramName, Language::kChinese);
     case Mode::kNewCode:
         return NewCode(&options);
     case Mode::kGrade:

@@ -138,9 +138,9 @@ inline void ShowQuestion(const Question* question)
     std::putchar('\n');
     ShowHeading(question);
     if (IsQueueKind(KindOf(question))) {
-        DrawRing(&question->queue);
+        DrawRing(&question->queue, Language::kChinese);
     } else {
-        ShowTable(&question->table);
+        ShowTable(&question->table, Language::kChinese);
     }
     ShowTask(question);
 }
@@ -158,7 +158,7 @@ inline void ListElementsBriefly(const DoubleQueue* Q)
 {
     const int32_t count = Count(Q);
     if (count <= StartShownWhole) {
-        ListElements(Q);
+        ListElements(Q, Language::kChinese);
         return;
     }
     std::puts("队头到队尾（槽位:元素）：");
@@ -234,21 +234,22 @@ inline void ShowWorkedPart(const Question* question, int32_t part)
         WriteCommand(question, part);
         std::putchar('\n');
         const DoubleQueue before = Q;
-        const LineResult result = Run(&Q, question->commands[part], question->arguments[part]);
-        ShowQueueSteps(&before, &Q, result);
+        const LineResult result =
+            Run(&Q, question->commands[part], question->arguments[part], Language::kChinese);
+        ShowQueueSteps(&before, &Q, result, Language::kChinese);
         PrintQueueStatus(&Q);
         return;
     }
     Table copy = question->table;
     const TableSearch search = SearchTable(&copy, question->view.key);
     if (KindOf(question) != QuestionKind::kSearchBounded) {
-        ShowSearch(&copy, &search);
+        ShowSearch(&copy, &search, Language::kChinese);
         return;
     }
     switch (part) {
     case 0:
         std::puts("带哨兵的 SeqSearch：");
-        ShowSearch(&copy, &search);
+        ShowSearch(&copy, &search, Language::kChinese);
         break;
     case 1:
         ShowBoundedLoop(&copy, &search);

@@ -245,7 +245,8 @@ TEST(PracticeAnswers, QueueQuestionsMatchDequelabAndTheModel)
         LineResult last{};
         const std::string printed = out.Run([&] {
             for (int32_t i = 0; i < q.view.command_count; ++i) {
-                last = RunLine(&Q, LineOf(CommandText(q.commands[i], q.arguments[i])).get());
+                last = RunLine(&Q, LineOf(CommandText(q.commands[i], q.arguments[i])).get(),
+                               Language::kChinese);
             }
         });
         ASSERT_EQ(last.outcome, LineOutcome::kOperation) << printed;
@@ -766,7 +767,7 @@ TEST(PracticeQuestionText, GlossesEachCommandOnceInDequelabsWords)
               "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead），"
               "t 是读队尾（GetTail）\n");
     // The help glosses every command with the same words.
-    const std::string help = out.Run([] { PrintHelp(); });
+    const std::string help = out.Run([] { PrintHelp(Language::kChinese); });
     for (const CommandEntry& entry : Commands) {
         if (entry.gloss[0] != '\0') {
             EXPECT_NE(help.find(std::string(entry.gloss) + "：" + entry.meaning), std::string::npos)
@@ -789,7 +790,7 @@ TEST(PracticeQuestionText, StatesALongQueueByItsEnds)
                 EnQueueTail(&Q, 100 + i);
             }
             const std::string brief = out.Run([&] { ListElementsBriefly(&Q); });
-            const std::string whole = out.Run([&] { ListElements(&Q); });
+            const std::string whole = out.Run([&] { ListElements(&Q, Language::kChinese); });
             if (count <= StartShownWhole) {
                 EXPECT_EQ(brief, whole) << count;
                 continue;
@@ -881,8 +882,8 @@ TEST(PracticeWorkedSteps, ShowTheBoundedLoopTestByTestAndTheTwoCounts)
         const std::string sentinel = out.Run([&] { ShowWorkedPart(question.get(), 0); });
         Table copy = question->table;
         const TableSearch on_copy = SearchTable(&copy, c.key);
-        EXPECT_EQ(sentinel,
-                  "带哨兵的 SeqSearch：\n" + out.Run([&] { ShowSearch(&copy, &on_copy); }));
+        EXPECT_EQ(sentinel, "带哨兵的 SeqSearch：\n" +
+                                out.Run([&] { ShowSearch(&copy, &on_copy, Language::kChinese); }));
         const std::string loop = out.Run([&] { ShowWorkedPart(question.get(), 1); });
         const std::string heading =
             "不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：\n";
