@@ -134,7 +134,7 @@
     M(kHelpOr, "或 ", "or ") \
     M(kGlossThenMeaning, "{1}：{2}\n", "{1}: {2}\n") \
     M(kListComma, "、", ", ") \
-    M(kNoGloss, "", "") \
+    M(kNoText, "", "") \
     M(kGlossEnQueueHead, "队头插入", "insert at the head") \
     M(kGlossEnQueueTail, "队尾插入", "insert at the tail") \
     M(kGlossDeQueueHead, "队头出队", "remove the head") \
@@ -248,7 +248,290 @@
     M(kTableTooMany, "数表最多{1}个数，请重新输入\n", \
       "A table holds at most {1} numbers; please type it again\n") \
     M(kTableTooLong, "这一行太长，请重新输入\n", "This line is too long; please type it again\n") \
-    M(kKeyNotNumber, "请输入一个整数（输入 q 退出）\n", "Please type one integer (q quits)\n")
+    M(kKeyNotNumber, "请输入一个整数（输入 q 退出）\n", "Please type one integer (q quits)\n") \
+    /* practice/kinds.h: the kinds of question */ \
+    M(kHeadingQueuePointers, "队列·指针", "Queue pointers") \
+    M(kHeadingQueueValue, "队列·结果", "Queue result") \
+    M(kHeadingQueueSteps, "队列·连续", "Queue sequence") \
+    M(kHeadingSearchCount, "查找·次数", "Search count") \
+    M(kHeadingSearchPosition, "查找·位置", "Search position") \
+    M(kHeadingSearchBounded, "查找·对比", "Search compared") \
+    M(kAskQueuePointers, "执行这条命令后，front 和 rear 各是多少？\n", \
+      "What are front and rear after this command?\n") \
+    M(kAskQueueValue, "这条命令给出的元素是多少？队列为空、给不出元素时回答 {1}。\n", \
+      "Which element does this command give? When the queue is empty and gives none, answer " \
+      "{1}.\n") \
+    M(kAskQueueSteps, "依次执行这些命令后，front、rear 和元素个数各是多少？\n", \
+      "What are front, rear and the number of elements after these commands, in turn?\n") \
+    M(kAskSearchCount, "带哨兵的 SeqSearch 查找这个数，一共比较多少次（与 r[0] 的比较也算）？\n", \
+      "How many comparisons does SeqSearch, with its sentinel, make to find this number (the " \
+      "one with r[0] counts too)?\n") \
+    M(kAskSearchPosition, "searchdemo 报告这个数在哪个下标？没有找到时回答 0。\n", \
+      "At which index does searchdemo report this number? Answer 0 when it is not found.\n") \
+    M(kAskSearchBounded, "不用哨兵的循环 {3} 查找这个数，一共做多少次下标测试 i >= 1？\n", \
+      "How many index tests i >= 1 does the loop without a sentinel make to find this number? " \
+      "The loop: {3}\n") \
+    M(kExpectQueuePointers, \
+      "请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）\n", \
+      "Answer two integers: front and rear afterwards, as 3 7 or front=3 rear=7 (q ends the " \
+      "round)\n") \
+    M(kExpectQueueValue, "请回答一个整数：命令给出的元素；队列为空时回答 {1}（输入 q 结束）\n", \
+      "Answer one integer: the element the command gives; {1} when the queue is empty (q ends " \
+      "the round)\n") \
+    M(kExpectQueueSteps, \
+      "请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 " \
+      "front=3 rear=7 count=4（输入 q 结束）\n", \
+      "Answer three integers: front, rear and the number of elements after all the commands, " \
+      "as 3 7 4 or front=3 rear=7 count=4 (q ends the round)\n") \
+    M(kExpectSearchCount, "请回答一个整数：SeqSearch 做的比较次数（输入 q 结束）\n", \
+      "Answer one integer: the comparisons SeqSearch makes (q ends the round)\n") \
+    M(kExpectSearchPosition, \
+      "请回答一个整数：searchdemo 报告的下标；没有找到时回答 0 或 {2}（输入 q 结束）\n", \
+      "Answer one integer: the index searchdemo reports; 0 or {2} when it is not found (q ends " \
+      "the round)\n") \
+    M(kExpectSearchBounded, "请回答一个整数：检查下标的循环做的下标测试次数（输入 q 结束）\n", \
+      "Answer one integer: the index tests of the loop that tests the index (q ends the round)\n") \
+    /* practice/answers.h: answers read and refused */ \
+    M(kAnswerEmpty, "空", "empty") \
+    M(kAnswerNotFound, "没有找到", "not found") \
+    M(kOpenQuote, "“", "\"") \
+    M(kCloseQuote, "”", "\"") \
+    M(kEllipsis, "…", "...") \
+    M(kAnswerTooLong, "这一行太长。", "This line is too long. ") \
+    M(kIsNotInteger, "不是整数。", " is not an integer. ") \
+    M(kAnswerOutOfRange, "超出范围：只能是 {1} 到 {2} 之间的整数。", \
+      " is out of range: only integers from {1} to {2}. ") \
+    M(kTooFewNumbers, "只写了 {1} 个数，这一题要 {2} 个。", \
+      "Only {1} numbers given; this question wants {2}. ") \
+    M(kTooManyNumbers, "数写多了：这一题只要 {1} 个。", \
+      "Too many numbers: this question wants only {1}. ") \
+    M(kGivenTwice, "写了两次。", " is given twice. ") \
+    M(kWordNotAlone, "要单独作为答案，不能和别的写在一起。", \
+      " must stand alone as the answer, with nothing else. ") \
+    /* practice/slips.h: the slips, a name and a sentence each */ \
+    M(kSlipNoModulo, "忘了绕回（取模）", "forgot to wrap (modulo)") \
+    M(kSlipNoModuloSentence, \
+      "这是忘了绕回得到的结果：环上 {1} 的下一个槽位是 0，0 的前一个槽位是 {1}，" \
+      "元素个数也要按环来算。\n", \
+      "This is what forgetting the wrap gives: on the ring the slot after {1} is 0 and the slot " \
+      "before 0 is {1}, and the elements are counted round the ring too.\n") \
+    M(kSlipWrongEnd, "弄反了队头和队尾", "head and tail swapped") \
+    M(kSlipWrongEndSentence, \
+      "这是在另一端操作得到的结果：队头一端由 front 管，队尾一端由 rear 管。\n", \
+      "This is what working at the other end gives: front keeps the head's end, rear the " \
+      "tail's.\n") \
+    M(kSlipFrontIsHead, "把 front 当成队头元素", "front taken for the head element") \
+    M(kSlipFrontIsHeadSentence, \
+      "这是把 front 当成队头元素所在槽位得到的结果：front 所在的槽位总是空闲的，" \
+      "队头元素在 front 的下一个槽位。\n", \
+      "This is what taking front for the head element's slot gives: the slot at front is " \
+      "always free, and the head element is in the slot after it.\n") \
+    M(kSlipFullEmptyConfused, "弄混了队满和队空", "full and empty confused") \
+    M(kSlipFullEmptyConfusedSentence, \
+      "这是把队满和队空弄混得到的结果：front == rear 表示队空，RingNext(rear) == front " \
+      "表示队满。\n", \
+      "This is what confusing full and empty gives: front == rear means empty, " \
+      "RingNext(rear) == front means full.\n") \
+    M(kSlipSentinelNotCounted, "没有数与哨兵的比较", "sentinel comparison not counted") \
+    M(kSlipSentinelNotCountedSentence, \
+      "这是没有数与哨兵 r[0] 那次比较得到的结果：没有找到时，扫描最后要比较 r[0] 才停下。\n", \
+      "This is what leaving out the comparison with the sentinel r[0] gives: when the number " \
+      "is not found, the scan stops only after comparing r[0].\n") \
+    M(kSlipSentinelCountedTwice, "多数了与哨兵的比较", "sentinel comparison counted twice") \
+    M(kSlipSentinelCountedTwiceSentence, \
+      "这是多数了一次与哨兵的比较得到的结果：写入 r[0] 不是比较，r[0] 至多比较一次，" \
+      "在前面找到时根本不比较它。\n", \
+      "This is what counting one comparison with the sentinel too many gives: writing r[0] is " \
+      "no comparison, r[0] is compared at most once, and not at all when the number is found " \
+      "before it.\n") \
+    M(kSlipFirstOccurrence, "取了第一次出现的位置", "first occurrence taken") \
+    M(kSlipFirstOccurrenceSentence, \
+      "这是取第一次出现的位置得到的结果：SeqSearch 从 r[n] 往前找，停在最后一次出现的位置。\n", \
+      "This is what taking the first occurrence gives: SeqSearch searches from r[n] towards the " \
+      "front and stops at the last occurrence.\n") \
+    M(kSlipZeroBased, "位置从 0 数起", "positions counted from 0") \
+    M(kSlipZeroBasedSentence, \
+      "这是位置从 0 数起得到的结果：数表存放在下标 1 到 n，没有找到时 SeqSearch 返回 0。\n", \
+      "This is what counting positions from 0 gives: the table is in slots 1 to n, and " \
+      "SeqSearch returns 0 when the number is not found.\n") \
+    M(kSlipScanFromFront, "从 r[1] 往后找", "searched up from r[1]") \
+    M(kSlipScanFromFrontSentence, "这是从 r[1] 往后找得到的结果：SeqSearch 从 r[n] 往前找。\n", \
+      "This is what searching up from r[1] gives: SeqSearch searches down from r[n].\n") \
+    M(kSlipLastIndexTestNotCounted, "没有数最后一次下标测试", "last index test not counted") \
+    M(kSlipLastIndexTestNotCountedSentence, \
+      "这是没有数最后那次下标测试得到的结果：没有找到时，i 减到 0，还要测试一次 i >= 1 " \
+      "才结束循环。\n", \
+      "This is what leaving out the last index test gives: when the number is not found, i " \
+      "goes down to 0 and the loop ends only after one more test i >= 1.\n") \
+    M(kSlipBothTestsCounted, "把数值比较也数进去了", "value comparisons counted too") \
+    M(kSlipBothTestsCountedSentence, \
+      "这是把数值比较 r[i] == k 也数进去得到的结果：这里只数下标测试 i >= 1。\n", \
+      "This is what counting the value comparisons r[i] == k too gives: only the index tests " \
+      "i >= 1 count here.\n") \
+    /* practice/round.h: a round */ \
+    M(kAnswerPrompt, "答案：", "Answer: ") \
+    M(kCommandsLine, "命令：", "Commands: ") \
+    M(kCommandSeparator, "；", "; ") \
+    M(kWhereCommands, "\n其中 ", "\nwhere ") \
+    M(kCommandGloss, "{1} 是{2}（{3}）", "{1} means {2} ({3})") \
+    M(kQuestionHeading, "第{1}题（共{2}题）：{3}\n", "Question {1} of {2}: {3}\n") \
+    M(kKeyLine, "要查找的数：{1}\n", "The number to search for: {1}\n") \
+    M(kElementsLeftOut, "  ……（省略中间{1}个元素，槽位{2}到{3}）\n", \
+      "  ... ({1} elements left out, slots {2} to {3})\n") \
+    M(kBoundedLoopHeading, "不用哨兵的循环（{1}）：\n", "The loop without a sentinel ({1}):\n") \
+    M(kIndexTest, "下标测试{1}：i = {2}，", "Index test {1}: i = {2}, ") \
+    M(kIndexTestFails, "{1} >= 1 不成立，循环结束，返回 0\n", \
+      "{1} >= 1 fails: the loop ends and returns 0\n") \
+    M(kIndexTestHolds, "{1} >= 1 成立；", "{1} >= 1 holds; ") \
+    M(kEqualReturns, "，等于 {1}，返回 {2}\n", ", equal to {1}: returns {2}\n") \
+    M(kCommandNumber, "第{1}条命令：", "Command {1}: ") \
+    M(kSentinelSearchHeading, "带哨兵的 SeqSearch：\n", "SeqSearch with its sentinel:\n") \
+    M(kBothCounts, \
+      "两者对比：带哨兵的 SeqSearch 比较 {1} 次；不用哨兵的循环做下标测试 i >= 1 共 {2} 次、" \
+      "比较 r[i] == k 共 {3} 次\n", \
+      "Side by side: SeqSearch with its sentinel makes {1} comparisons; the loop without a " \
+      "sentinel makes {2} index tests i >= 1 and {3} comparisons r[i] == k\n") \
+    M(kWorkedSteps, "过程：\n", "How it goes:\n") \
+    M(kRight, "正确：", "Right: ") \
+    M(kWrongYouAnswered, "错误：你答 ", "Wrong: you answered ") \
+    M(kRightAnswerIs, "，正确答案是 ", "; the right answer is ") \
+    M(kRoundOver, "\n练习结束：共答{1}题，答对{2}题\n", \
+      "\nThe round is over: {1} questions answered, {2} right\n") \
+    M(kRightByKind, "各题型答对：", "Right by kind: ") \
+    M(kSlipsSeen, "出现的常见错误：", "Common slips made: ") \
+    M(kSlipTimes, " {1}次", " ({1})") \
+    M(kNone, "没有", "none") \
+    M(kResultsCodeLine, "结果码：{1}\n", "Results code: {1}\n") \
+    M(kExerciseCodeLine, "练习码：{1}\n", "Exercise code: {1}\n") \
+    M(kLearnerIdLine, "学号：{1}\n", "Learner id: {1}\n") \
+    M(kRoundStart, "共{1}题。每题写出答案后回车；输入 q 提前结束，也会给出结果码。\n", \
+      "{1} questions. Type each answer and press Enter; q ends the round early, with a " \
+      "results code too.\n") \
+    /* practice/codes.h: exercise codes and learners' ids */ \
+    M(kCodeLength, "练习码应当正好有{1}个字符，请核对\n", \
+      "An exercise code has exactly {1} characters; please check it\n") \
+    M(kCodeLookAlike, "练习码里没有字母 I、L、O、U：看起来像 1 或 0 的是数字，请核对\n", \
+      "Exercise codes hold no letters I, L, O or U: what looks like 1 or 0 is a digit; please " \
+      "check it\n") \
+    M(kCodeCharacter, "练习码只由数字和字母组成（没有 I、L、O、U），请核对\n", \
+      "An exercise code holds only digits and letters (no I, L, O or U); please check it\n") \
+    M(kCodeCheck, "练习码的校验字符不符：可能抄错了字符，请核对\n", \
+      "The exercise code's check character does not match: a character may be mistyped; " \
+      "please check it\n") \
+    M(kCodeContent, "这个练习码不是本程序给出的，请核对\n", \
+      "This exercise code was not made by this program; please check it\n") \
+    M(kKindsLabel, "题型：", "Kinds: ") \
+    M(kCodeCount, "；共{1}题；", "; {1} questions; ") \
+    M(kPerLearner, "每个学号的题目数字不同\n", "different numbers for each learner id\n") \
+    M(kSameForAll, "所有人的题目相同\n", "the same questions for everyone\n") \
+    M(kIdProblem, "学号最多{1}个字符，只能用字母、数字、- 和 _\n", \
+      "A learner id has at most {1} characters, each a letter, a digit, - or _\n") \
+    /* practice/results_code.h: why a results code is refused */ \
+    M(kResultsTooShort, "不是结果码：太短", "Not a results code: too short") \
+    M(kResultsTooLong, "不是结果码：太长", "Not a results code: too long") \
+    M(kResultsCharacter, "不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）", \
+      "Not a results code: results codes hold only digits and letters (no I, L, O or U)") \
+    M(kResultsExtraWords, "不是结果码：一行只能有一个结果码", \
+      "Not a results code: a line holds one results code only") \
+    M(kResultsCheck, "结果码的校验不符：抄错了或被改动过", \
+      "The results code's check does not match: mistyped or changed") \
+    M(kResultsContent, "结果码的内容无效：不是本程序给出的", \
+      "The results code's content is no round: it was not made by this program") \
+    /* practice/grading.h: grading */ \
+    M(kResultsCodeLabel, "结果码", "Results code") \
+    M(kLinePlace, "第{1}行", "line {1}") \
+    M(kNoId, "（无）", "(none)") \
+    M(kUnfinished, "未做完", "unfinished") \
+    M(kRepeatOfFileLine, "重复（同 ", "repeat (of ") \
+    M(kRepeatOfLine, "重复（同", "repeat (of ") \
+    M(kRepeatClose, "）", ")") \
+    M(kGradeHeadingsStart, "行\n练习码\n学号\n", "Line\nExercise code\nLearner id\n") \
+    M(kGradeHeadingsEnd, "总计\n已答\n备注\n", "Total\nAnswered\nNote\n") \
+    M(kGradeCode, "：练习码 {1}，学号 ", ": exercise code {1}, learner id ") \
+    M(kGradeTotal, "，总计 ", ", total ") \
+    M(kGradeAnswered, "，已答 ", ", answered ") \
+    M(kColon, "：", ": ") \
+    M(kLineText, "；原文：", "; the line: ") \
+    M(kGradedCount, "批改了 {1} 个结果码", "Graded {1} results codes") \
+    M(kOpenBracket, "（", " (") \
+    M(kCloseBracket, "）", ")") \
+    M(kUnfinishedCount, "未做完 {1} 个", "{1} unfinished") \
+    M(kRepeatCount, "重复 {1} 个", "{1} repeats") \
+    M(kRefusedCount, "，{1} 行不是有效的结果码", ", {1} lines hold no valid results code") \
+    M(kFullStop, "。\n", ".\n") \
+    M(kManyMoreExercises, "注意：这批结果码来自 {1} 个以上不同的练习：", \
+      "Note: these results codes come from more than {1} different exercises: ") \
+    M(kManyExercises, "注意：这批结果码来自 {1} 个不同的练习：", \
+      "Note: these results codes come from {1} different exercises: ") \
+    M(kFirstExercise, "练习码 {1}", "exercise code {1}") \
+    M(kNextExercise, "，练习码 {1}", ", exercise code {1}") \
+    M(kExerciseRounds, " {1} 个", " ({1})") \
+    M(kAndMore, "，等等。\n", ", and more.\n") \
+    M(kTooManyToRemember, "注意：不同的练习和学号超过 {1} 个，之后新出现的没有检查是否重复。\n", \
+      "Note: more than {1} different exercises and learners; those that came after were not " \
+      "checked for repeats.\n") \
+    M(kCsvFileAndLine, "文件,行", "file,line") \
+    M(kCsvLine, "行", "line") \
+    M(kCsvState, ",状态,练习码,学号", ",state,exercise code,learner id") \
+    M(kCsvKind, ",{1} 答对,{1} 题数", ",{1} right,{1} questions") \
+    M(kCsvTotals, ",总计 答对,已答,题数", ",total right,answered,questions") \
+    M(kCsvRepeatFileAndLine, ",重复 文件,重复 行", ",repeat file,repeat line") \
+    M(kCsvRepeatLine, ",重复 行", ",repeat line") \
+    M(kCsvLast, ",原文,原因\r\n", ",line text,reason\r\n") \
+    M(kCsvInvalid, "无效", "invalid") \
+    M(kCsvDone, "做完", "done") \
+    /* dspractice */ \
+    M(kDspracticeUsage, \
+      "用法：\n" \
+      "  dspractice                          用新的练习码做一轮练习\n" \
+      "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n" \
+      "  dspractice --new-code [--kinds 题型,...] [--count 题数] [--per-learner]\n" \
+      "                                      给出新的练习码，发给学生\n" \
+      "  dspractice --grade [文件...] [--csv 输出.csv]\n" \
+      "                                      批改结果码，一行一个；没有文件时读标准输入\n" \
+      "  dspractice --help                   显示这段说明\n" \
+      "  dspractice --version                显示版本\n", \
+      "Usage:\n" \
+      "  dspractice                          a round on a fresh exercise code\n" \
+      "  dspractice --code CODE [--id ID]    the round of this exercise code\n" \
+      "  dspractice --new-code [--kinds KIND,...] [--count N] [--per-learner]\n" \
+      "                                      a fresh exercise code, to hand out\n" \
+      "  dspractice --grade [FILE...] [--csv OUT.csv]\n" \
+      "                                      grades results codes, one a line; reads standard\n" \
+      "                                      input when no file is named\n" \
+      "  dspractice --help                   shows this help\n" \
+      "  dspractice --version                shows the version\n") \
+    M(kKindsBreak, "、\n      ", ",\n       ") \
+    M(kDspracticeUsageTail, \
+      "题数：1 到 {1}，默认 {2}；--per-learner：每个学号的题目数字不同。\n" \
+      "学号：最多{3}个字符，只能用字母、数字、- 和 _。\n" \
+      "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n" \
+      "批改时每行一个结果码，也可以连同“{4}：”；空行跳过。没答的题算错，提前结束的标出“{5}”，\n" \
+      "同一练习和学号再次出现的标出“重复”。\n", \
+      "Count: 1 to {1}, {2} by default; --per-learner: different numbers for each learner id.\n" \
+      "Id: at most {3} characters, each a letter, a digit, - or _.\n" \
+      "Input: one answer a line, ended by Enter; digits may be half-width or full-width; q\n" \
+      "  ends the round early.\n" \
+      "Grading takes one results code a line, also after \"{4}:\"; blank lines are skipped.\n" \
+      "  A question not answered counts as wrong; a round ended early is marked \"{5}\", and\n" \
+      "  an exercise and id seen again \"repeat\".\n") \
+    M(kSeeDspracticeHelp, "（{1} --help 列出用法）\n", " ({1} --help lists the usage)\n") \
+    M(kUnknownOption, "{1}: 未知的选项 {2}", "{1}: unknown option {2}") \
+    M(kTooManyFiles, "{1}: 文件太多，一次最多批改{2}个文件", \
+      "{1}: too many files: at most {2} are graded at once") \
+    M(kMissingValue, "{1}: {2} 后面缺少它的值", "{1}: {2} needs a value after it") \
+    M(kGradeWithNewCode, "{1}: --grade 和 --new-code 不能一起用", \
+      "{1}: --grade and --new-code cannot go together") \
+    M(kNewCodeOptionsAlone, "{1}: --kinds、--count 和 --per-learner 只能与 --new-code 一起用", \
+      "{1}: --kinds, --count and --per-learner go only with --new-code") \
+    M(kCsvAlone, "{1}: --csv 只能与 --grade 一起用", "{1}: --csv goes only with --grade") \
+    M(kPlayOptionsAlone, "{1}: --code 和 --id 不能与 --grade 或 --new-code 一起用", \
+      "{1}: --code and --id cannot go with --grade or --new-code") \
+    M(kExtraArgument, "{1}: 多余的参数 {2}", "{1}: extra argument {2}") \
+    M(kBadKinds, "{1}: --kinds 只能列出这些题型，以逗号分隔：", \
+      "{1}: --kinds takes only these kinds, comma-separated: ") \
+    M(kBadCount, "{1}: --count 要求 1 到 {2} 之间的整数，而不是 {3}", \
+      "{1}: --count takes an integer from 1 to {2}, not {3}")
 // clang-format on
 
 // True when the build prints UTF-8, false when it prints GBK: the size of
@@ -336,6 +619,15 @@ void SayTo(std::FILE* out, Language language, Msg id, Args... args)
 {
     const MessageArg list[sizeof...(Args) + 1] = {ToMessageArg(args)..., MessageArg{"", 0}};
     WriteMessageText(out, Text(language, id), list, static_cast<int32_t>(sizeof...(Args)));
+}
+
+// Writes message `id` in `language` to `out`, as SayTo does, but its
+// Chinese in UTF-8 whatever the build (for the files that are UTF-8).
+template <typename... Args>
+void SayUtf8To(std::FILE* out, Language language, Msg id, Args... args)
+{
+    const MessageArg list[sizeof...(Args) + 1] = {ToMessageArg(args)..., MessageArg{"", 0}};
+    WriteMessageText(out, TextUtf8(language, id), list, static_cast<int32_t>(sizeof...(Args)));
 }
 
 // Writes message `id` in `language` to standard output, as SayTo does.

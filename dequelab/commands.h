@@ -79,7 +79,7 @@ constexpr CommandEntry Commands[] = {
 
 // The catalogue's words for each command, in the order of Commands: the line
 // shown when it is used wrongly (its placeholders: the name, the short name
-// and the number's name), what it does in a few words (Msg::kNoGloss for
+// and the number's name), what it does in a few words (Msg::kNoText for
 // help and q), and the rest of its line in the help.
 struct CommandWords {
     Command command;
@@ -100,8 +100,8 @@ constexpr CommandWords CommandTexts[] = {
     {Command::kEmpty, Msg::kUsageTwoNames, Msg::kGlossEmpty, Msg::kMeaningEmpty},
     {Command::kInitQueue, Msg::kUsageTwoNames, Msg::kGlossInitQueue, Msg::kMeaningInitQueue},
     {Command::kFill, Msg::kUsageWithCount, Msg::kGlossFill, Msg::kMeaningFill},
-    {Command::kHelp, Msg::kUsageTwoNames, Msg::kNoGloss, Msg::kMeaningHelp},
-    {Command::kQuit, Msg::kUsageOneName, Msg::kNoGloss, Msg::kMeaningQuit},
+    {Command::kHelp, Msg::kUsageTwoNames, Msg::kNoText, Msg::kMeaningHelp},
+    {Command::kQuit, Msg::kUsageOneName, Msg::kNoText, Msg::kMeaningQuit},
 };
 
 // True when row i of CommandTexts is the words of row i of Commands.
@@ -171,7 +171,7 @@ inline void PrintHelp(Language language)
         }
         WriteBlanks(HelpShortColumns - short_columns);
         const CommandWords& words = WordsOf(&entry);
-        if (words.gloss != Msg::kNoGloss) {
+        if (words.gloss != Msg::kNoText) {
             Say(language, Msg::kGlossThenMeaning, Text(language, words.gloss),
                 Text(language, words.meaning));
         } else {

@@ -144,6 +144,10 @@ struct ScanStep {
 };
 constexpr const char* ScanStepFields = SCAN_STEP_FIELDS(FIELD_NAME);
 
+// The loop that tests the index on every step, against which the search's
+// tests are counted (SearchTable), as the texts show it.
+constexpr const char* BoundedLoopCode = "for (i = n; i >= 1; --i) if (r[i] == k) return i;";
+
 // The longest scan shown step by step; a longer one shows its first and last
 // StepsAtEachEnd comparisons.
 constexpr int32_t StepsShownWhole = 12;

@@ -2,7 +2,9 @@
 // golden English runs (tests/english/NAME.args, .in and .out), with no
 // Chinese but what the learner typed; the demos' Chinese whatever the
 // locale unless --lang en is given; the labs following the locale as
-// gettext reads it; and a --lang they cannot take refused.
+// gettext reads it; and a --lang they cannot take refused. dspractice: a
+// round and a grading batch in English, the same results code in either
+// language, and grading that reads either.
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -102,6 +104,54 @@ INSTANTIATE_TEST_SUITE_P(Programs, EnglishGolden, testing::ValuesIn(kEnglishRuns
                              return std::string(info.param.name);
                          });
 
+// What follows the last `label` in `text`, up to the line's end.
+std::string After(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.rfind(label);
+    if (at == std::string::npos) {
+        return "";
+    }
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find_first_of("\r\n", start) - start);
+}
+
+// A round answered in English gives the results code the same answers give
+// in Chinese: the round, its questions and its code do not depend on the
+// language, nor do the answer words (空 and empty are the same answer).
+TEST(Practice, GivesTheSameResultsCodeInEitherLanguage)
+{
+    const std::string chinese = ReadFile(std::string(PRACTICE_GOLDEN_DIR) + "/all-kinds.out");
+    const std::string english = Golden("dspractice", ".out");
+    const std::string code = After(chinese, u8"结果码：");
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(After(english, "Results code: "), code);
+    EXPECT_NE(Golden("dspractice", ".in"),
+              ReadFile(std::string(PRACTICE_GOLDEN_DIR) + "/all-kinds.in"))
+        << "the English round is answered with the English answer words";
+}
+
+// Grading in English: the batch of the Chinese golden (the codes of Chinese
+// rounds, labelled 结果码 in UTF-8 and GBK) and lines labelled "Results
+// code:" in any case, graded alike; the same table and CSV in English.
+TEST(Practice, GradesInEnglishWhateverLanguageTheRoundsWereIn)
+{
+    const std::string csv = testing::TempDir() + "dsdemos-english-grades.csv";
+    Words arguments = LinesOf(Golden("grade-batch", ".args"));
+    arguments.insert(arguments.end(), {"--csv", csv});
+    const Outcome run =
+        RunWithArguments(Dspractice(), arguments, ToConsole(Golden("grade-batch", ".in")));
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.code, 1) << "the batch holds lines that are no results codes";
+    EXPECT_EQ(run.output, Console(Golden("grade-batch", ".out")));
+    EXPECT_EQ(ReadFile(csv), Golden("grade-batch", ".csv"));
+    const std::set<std::string> typed = NonAscii(Golden("grade-batch", ".in"));
+    // The CSV begins with a byte-order mark, which is no text.
+    const std::string rows = ReadFile(csv).substr(3);
+    for (const std::string& shown : NonAscii(Golden("grade-batch", ".out") + rows)) {
+        EXPECT_EQ(typed.count(shown), 1U) << shown << " was not typed";
+    }
+}
+
 // Locales as a user's environment sets them ("NAME=value"; an empty value
 // is no setting), each English for gettext.
 const std::vector<Words> kEnglishLocales = {
@@ -154,20 +204,26 @@ TEST(Demos, SpeakChineseUnderEveryLocaleUnlessToldOtherwise)
 // The labs speak the locale's language, and --lang wins over it.
 TEST(Labs, FollowTheLocaleUnlessToldOtherwise)
 {
-    for (const std::string& program : {Dequelab(), Searchlab()}) {
+    for (const std::string& program : {Dequelab(), Searchlab(), Dspractice()}) {
         const std::string input = "q\n";
-        const std::string chinese = RunWithArguments(program, {"--lang", "zh"}, input).output;
-        const std::string english = RunWithArguments(program, {"--lang", "en"}, input).output;
+        // dspractice's round is fixed by its code, so that the runs compare.
+        const Words fixed = program == Dspractice() ? Words{"--code", "E0KAYHKK0KZ1"} : Words{};
+        const auto in = [&fixed](Words arguments) {
+            arguments.insert(arguments.end(), fixed.begin(), fixed.end());
+            return arguments;
+        };
+        const std::string chinese = RunWithArguments(program, in({"--lang", "zh"}), input).output;
+        const std::string english = RunWithArguments(program, in({"--lang", "en"}), input).output;
         EXPECT_NE(chinese, english);
-        EXPECT_EQ(RunWithArguments(program, {}, input).output, chinese) << "the tests' locale";
+        EXPECT_EQ(RunWithArguments(program, in({}), input).output, chinese) << "the tests' locale";
         for (const Words& locale : kEnglishLocales) {
-            EXPECT_EQ(RunWithSettings(program, {}, input, locale).output, english)
+            EXPECT_EQ(RunWithSettings(program, in({}), input, locale).output, english)
                 << program << " under " << Show(locale);
-            EXPECT_EQ(RunWithSettings(program, {"--lang", "zh"}, input, locale).output, chinese)
+            EXPECT_EQ(RunWithSettings(program, in({"--lang", "zh"}), input, locale).output, chinese)
                 << program << " --lang zh under " << Show(locale);
         }
         for (const Words& locale : kChineseLocales) {
-            EXPECT_EQ(RunWithSettings(program, {}, input, locale).output, chinese)
+            EXPECT_EQ(RunWithSettings(program, in({}), input, locale).output, chinese)
                 << program << " under " << Show(locale);
         }
     }
@@ -210,11 +266,12 @@ TEST(Programs, AnswerHelpInTheLanguageChosen)
          {std::pair<std::string, std::string>{"dequedemo", Dequedemo()},
           {"searchdemo", Searchdemo()},
           {"dequelab", Dequelab()},
-          {"searchlab", Searchlab()}}) {
+          {"searchlab", Searchlab()},
+          {"dspractice", Dspractice()}}) {
         const Outcome run = RunWithArguments(program, {"--help", "--lang", "en"}, "");
         ASSERT_TRUE(run.ended);
         EXPECT_EQ(run.code, 0);
-        EXPECT_EQ(run.output.substr(0, 7), "Usage: ");
+        EXPECT_EQ(run.output.substr(0, 6), "Usage:");
         EXPECT_NE(run.output.find(Console("man " + name)), std::string::npos);
         EXPECT_NE(run.output.find("--lang zh|en"), std::string::npos);
         EXPECT_TRUE(NonAscii(run.output).empty()) << run.output;

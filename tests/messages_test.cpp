@@ -18,6 +18,7 @@
 #include "common/messages.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
+#include "practice/grading.h"
 #include "search/demo_table.h"
 #include "searchlab/table_search.h"
 #include "tests/console_text.h"
@@ -187,6 +188,17 @@ TEST(Catalogue, TheQueuesRefusalsAreTheOperationsOwn)
     EXPECT_EQ(out.Run([&] { EnQueueTail(&Q, 0); }), Text(Language::kChinese, Msg::kTailOverflow));
 }
 
+// The grader reads and writes GBK whatever the build; in a GBK build those
+// bytes are the catalogue's own.
+TEST(Catalogue, TheGradersGbkBytesAreTheCataloguesChinese)
+{
+    if (TextIsUtf8) {
+        GTEST_SKIP() << "a UTF-8 build's catalogue holds no GBK";
+    }
+    EXPECT_EQ(std::string(Text(Language::kChinese, Msg::kResultsCodeLabel)), GbkResultsLabel);
+    EXPECT_EQ(std::string(Text(Language::kChinese, Msg::kEllipsis)), GbkEllipsis);
+}
+
 // --- the sources -------------------------------------------------------------
 
 std::string ReadSource(const std::filesystem::path& path)
@@ -328,15 +340,6 @@ const Exception kExceptions[] = {
     {"dequelab/commands.h", "constexpr CommandEntry Commands[] = {",
      "the page's build reads the buttons' Chinese from the table; "
      "TheCommandsTableSaysWhatTheCatalogueSays holds it equal to the catalogue"},
-    // Not yet moved into the catalogue: the practice engine and dspractice.
-    {"practice/answers.h", "", "not yet moved"},
-    {"practice/codes.h", "", "not yet moved"},
-    {"practice/grading.h", "", "not yet moved"},
-    {"practice/kinds.h", "", "not yet moved"},
-    {"practice/results_code.h", "", "not yet moved"},
-    {"practice/round.h", "", "not yet moved"},
-    {"practice/slips.h", "", "not yet moved"},
-    {"dspractice/main.cpp", "", "not yet moved"},
 };
 
 TEST(Catalogue, NoChineseTextInTheSourcesOutsideIt)

@@ -62,7 +62,7 @@ WEB_EXPORT const PredictionResult* WebDequePredict(DequeSession* s, const char* 
 {
     TakeText(text, length, &s->line);
     TakeText(prediction, prediction_length, &s->prediction_line);
-    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line);
+    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line, Language::kChinese);
     std::fflush(stdout);
     return &s->prediction;
 }

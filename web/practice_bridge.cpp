@@ -6,11 +6,14 @@
 // an answer, so that the page's record of a round is dspractice's output for
 // the same code, id and answers. The page reads the records by their names
 // strings and draws; every call flushes standard output before it returns.
+// The page speaks Chinese: what they print is the catalogue's Chinese.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
@@ -30,7 +33,7 @@ namespace {
 void PromptIfWaiting(const PracticeRound* round)
 {
     if (round->end.over == 0) {
-        std::fputs(AnswerPrompt, stdout);
+        std::fputs(Text(Language::kChinese, Msg::kAnswerPrompt), stdout);
     }
     std::fflush(stdout);
 }
@@ -70,7 +73,7 @@ struct GradeSession {
 // lines name it; "" for any other number.
 WEB_EXPORT const char* WebKindHeading(int32_t kind)
 {
-    return kind >= 0 && kind < KindCount ? Kinds[kind].heading : "";
+    return kind >= 0 && kind < KindCount ? Text(Language::kChinese, Kinds[kind].heading) : "";
 }
 
 WEB_EXPORT int32_t WebPracticeSize()
@@ -97,7 +100,7 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
         const CodeProblem problem =
             one_word ? ReadExerciseCode(code_word, &exercise) : CodeProblem::kCharacter;
         if (problem != CodeProblem::kNone) {
-            SayExerciseCodeProblem(stdout, problem);
+            SayExerciseCodeProblem(stdout, problem, Language::kChinese);
             std::fflush(stdout);
             return static_cast<int32_t>(PracticeStart::kCodeRefused);
         }
@@ -107,13 +110,13 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
     const TextCursor id_word = NextWord(&words);
     LearnerId learner{};
     if (!IsEmpty(NextWord(&words)) || s->line.too_long || !ReadLearnerId(id_word, &learner)) {
-        SayIdProblem(stdout);
+        SayIdProblem(stdout, Language::kChinese);
         std::fflush(stdout);
         return static_cast<int32_t>(PracticeStart::kIdRefused);
     }
     WriteExerciseCode(&exercise, s->code);
     s->answered = false;
-    StartRound(&s->round, &exercise, &learner);
+    StartRound(&s->round, &exercise, &learner, Language::kChinese);
     PromptIfWaiting(&s->round);
     return static_cast<int32_t>(PracticeStart::kStarted);
 }
@@ -153,7 +156,7 @@ WEB_EXPORT void WebPracticeNext(PracticeSession* s)
 WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
 {
     const GivenAnswer right = RightAnswer(&s->round.question);
-    PrintAnswer(KindOf(&s->round.question), &right);
+    PrintAnswer(KindOf(&s->round.question), &right, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -176,7 +179,7 @@ WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
 // Prints the current question's heading line alone.
 WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question);
+    ShowHeading(&s->round.question, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -184,8 +187,8 @@ WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 // answer: the question without the drawing of the queue or the table.
 WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question);
-    ShowTask(&s->round.question);
+    ShowHeading(&s->round.question, Language::kChinese);
+    ShowTask(&s->round.question, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -200,7 +203,7 @@ WEB_EXPORT void WebPracticeShowStatus(const PracticeSession* s)
 // with their slots, a long queue with its middle left out.
 WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 {
-    ListElementsBriefly(&s->round.question.queue);
+    ListElementsBriefly(&s->round.question.queue, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -208,7 +211,7 @@ WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 // like.
 WEB_EXPORT void WebPracticeShowExpected(const PracticeSession* s)
 {
-    SayExpected(KindOf(&s->round.question));
+    SayExpected(KindOf(&s->round.question), Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -221,7 +224,8 @@ WEB_EXPORT void WebPracticeShowVerdict(const PracticeSession* s)
         const Question* question = &s->round.question;
         const GivenAnswer* given = &s->round.record.answers[s->round.record.answered - 1];
         const GivenAnswer right = RightAnswer(question);
-        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip));
+        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip),
+                    Language::kChinese);
     }
     std::fflush(stdout);
 }
@@ -237,7 +241,7 @@ WEB_EXPORT int32_t WebPracticeWorkedParts(const PracticeSession* s)
 WEB_EXPORT void WebPracticeShowWorkedPart(const PracticeSession* s, int32_t part)
 {
     if (part >= 0 && part < WorkedParts(&s->round.question)) {
-        ShowWorkedPart(&s->round.question, part);
+        ShowWorkedPart(&s->round.question, part, Language::kChinese);
     }
     std::fflush(stdout);
 }
@@ -305,12 +309,12 @@ WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_
         problem = ReadExerciseCode(word, &exercise);
     }
     if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem);
+        SayExerciseCodeProblem(stdout, problem, Language::kChinese);
         std::fflush(stdout);
         return 0;
     }
     WriteExerciseCode(&exercise, s->code);
-    DescribeExerciseCode(&exercise);
+    DescribeExerciseCode(&exercise, Language::kChinese);
     std::fflush(stdout);
     return 1;
 }
@@ -337,7 +341,7 @@ WEB_EXPORT int32_t WebGradeSize()
 // --grade reads from standard input.
 WEB_EXPORT void WebGradeStart(GradeSession* g)
 {
-    StartGradeBatch(&g->batch, nullptr);
+    StartGradeBatch(&g->batch, nullptr, Language::kChinese);
     g->graded = GradingLine{};
 }
 
@@ -357,7 +361,7 @@ WEB_EXPORT const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32
 // Prints the grading table's headings, one a line.
 WEB_EXPORT void WebGradeShowHeadings()
 {
-    PrintGradeHeadings();
+    PrintGradeHeadings(Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -378,7 +382,7 @@ WEB_EXPORT void WebGradeShowPlace(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowId(const GradeSession* g)
 {
-    WriteIdText(stdout, &g->graded.record.id);
+    WriteIdText(stdout, &g->graded.record.id, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -398,7 +402,7 @@ WEB_EXPORT void WebGradeShowText(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
-    SayResultsCodeProblem(g->graded.problem);
+    SayResultsCodeProblem(g->graded.problem, Language::kChinese);
     std::fflush(stdout);
 }
 
