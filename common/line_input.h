@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
 
 // The longest line kept whole; a table of 1,000 numbers of eleven characters
 // and a blank each takes 12,000.
@@ -77,7 +79,6 @@ constexpr char IdeographicSpace[] = "　";
 constexpr char FullWidthZero[] = "０";  // ０ to ９ differ in their last byte only
 constexpr char FullWidthPlus[] = "＋";
 constexpr char FullWidthMinus[] = "－";
-constexpr bool TextIsUtf8 = sizeof("中") == 4;
 
 // How many bytes the character at `at`, before `end`, takes: two for a GBK
 // double-byte character, two to four for a UTF-8 sequence, else one (an
@@ -230,11 +231,10 @@ inline bool WordToInt(TextCursor word, int32_t* x)
 }
 
 // Writes the line that refuses a number outside the 32-bit range, naming
-// the range.
-inline void SayOutOfRange()
+// the range, in `language`.
+inline void SayOutOfRange(Language language)
 {
-    PrintValue("超出范围：只能输入 ", INT32_MIN, " 到 ");
-    PrintValue("", INT32_MAX, " 之间的整数\n");
+    Say(language, Msg::kOutOfRange, INT32_MIN, INT32_MAX);
 }
 
 #endif

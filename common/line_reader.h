@@ -12,7 +12,9 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/stream_status.h"
 
 #ifdef LINE_EDITING
@@ -30,6 +32,7 @@ constexpr int32_t HistoryLines = 500;
 
 struct LineReader {
     const char* program;  // the name failures are reported under
+    Language language;    // the language they are reported in
     const char* prompt;   // the prompt of the read under way
 #ifdef LINE_EDITING
     EditLine* editor;  // nullptr unless both streams are terminals
@@ -82,12 +85,14 @@ inline bool UseConsoleCharset()
 }
 #endif
 
-// Makes `reader` ready to ask for lines for `program`: with libedit when it
-// was built in, both standard streams are terminals and a locale of the
-// program's character set can be had (C.UTF-8 always can).
-inline void StartLineReader(LineReader* reader, const char* program)
+// Makes `reader` ready to ask for lines for `program`, which reports
+// failures in `language`: with libedit when it was built in, both standard
+// streams are terminals and a locale of the program's character set can be
+// had (C.UTF-8 always can).
+inline void StartLineReader(LineReader* reader, const char* program, Language language)
 {
     reader->program = program;
+    reader->language = language;
     reader->prompt = "";
 #ifdef LINE_EDITING
     reader->editor = nullptr;
@@ -140,12 +145,12 @@ inline Answer ReadEditedLine(LineReader* reader, Line* line)
     int count = 0;
     errno = 0;
     const char* const text = el_gets(reader->editor, &count);
-    if (OutputFailed(reader->program)) {
+    if (OutputFailed(reader->program, reader->language)) {
         return Answer::kFailed;
     }
     if (text == nullptr || count <= 0) {
         if (count < 0) {
-            ReportFailure(reader->program, "无法读取标准输入", errno);
+            ReportFailure(reader->program, Text(reader->language, Msg::kCannotReadInput), errno);
             return Answer::kFailed;
         }
         return Answer::kEnd;
@@ -169,18 +174,18 @@ inline Answer Ask(LineReader* reader, const char* prompt, Line* line)
     reader->prompt = prompt;
 #ifdef LINE_EDITING
     if (reader->editor != nullptr) {
-        if (OutputFailed(reader->program)) {
+        if (OutputFailed(reader->program, reader->language)) {
             return Answer::kFailed;
         }
         return ReadEditedLine(reader, line);
     }
 #endif
     std::fputs(prompt, stdout);
-    if (OutputFailed(reader->program)) {
+    if (OutputFailed(reader->program, reader->language)) {
         return Answer::kFailed;
     }
     const bool got = ReadLine(stdin, line);
-    if (InputFailed(reader->program)) {
+    if (InputFailed(reader->program, reader->language)) {
         return Answer::kFailed;
     }
     return got ? Answer::kLine : Answer::kEnd;

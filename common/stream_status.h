@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/language.h"
+#include "common/messages.h"
+
 constexpr int ExitFailure = 1;
 
 // Writes "<program>: <what>: <cause>" and a line end to standard error, the
@@ -26,41 +29,44 @@ inline void ReportFailure(const char* program, const char* what, int cause)
     std::fputc('\n', stderr);
 }
 
-// Returns true, after reporting it for `program`, when a read from standard
-// input has failed with an error. Call it after each read; it changes nothing.
-inline bool InputFailed(const char* program)
+// Returns true, after reporting it for `program` in `language`, when a read
+// from standard input has failed with an error. Call it after each read; it
+// changes nothing.
+inline bool InputFailed(const char* program, Language language)
 {
     if (std::ferror(stdin) == 0) {
         return false;
     }
-    ReportFailure(program, "无法读取标准输入", errno);
+    ReportFailure(program, Text(language, Msg::kCannotReadInput), errno);
     return true;
 }
 
 // Flushes standard output, so that everything printed so far (a prompt before
-// a read, say) is seen. Returns true, after reporting it for `program`, when
-// any write to standard output has failed since the program started.
-inline bool OutputFailed(const char* program)
+// a read, say) is seen. Returns true, after reporting it for `program` in
+// `language`, when any write to standard output has failed since the
+// program started.
+inline bool OutputFailed(const char* program, Language language)
 {
     errno = 0;
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return false;
     }
-    ReportFailure(program, "无法写入标准输出", errno);
+    ReportFailure(program, Text(language, Msg::kCannotWriteOutput), errno);
     return true;
 }
 
 // Ends a run that has gone well so far: flushes and closes standard output.
 // Returns the program's exit status, 0 when everything it printed was
-// written, ExitFailure (after reporting it) when some of it was not.
-inline int FinishOutput(const char* program)
+// written, ExitFailure (after reporting it in `language`) when some of it
+// was not.
+inline int FinishOutput(const char* program, Language language)
 {
-    if (OutputFailed(program)) {
+    if (OutputFailed(program, language)) {
         return ExitFailure;
     }
     errno = 0;
     if (std::fclose(stdout) != 0) {
-        ReportFailure(program, "无法写入标准输出", errno);
+        ReportFailure(program, Text(language, Msg::kCannotWriteOutput), errno);
         return ExitFailure;
     }
     return 0;

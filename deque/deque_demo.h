@@ -7,93 +7,101 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
-#include "deque/queue_texts.h"
 
 constexpr const char* DequeDemoName = "dequedemo";
 
 // Runs the script on `Q`, which it starts with InitQueue, printing to
-// standard output and reading standard input, then closes standard output.
+// standard output in `language` and reading standard input, then closes
+// standard output.
 // Returns 0, also at the end of the input or on input that holds no number;
 // or 1 after a line on standard error when standard input or output fails,
 // `Q` then left as the script had made it so far.
-inline int RunDequeDemo(DoubleQueue* Q)
+inline int RunDequeDemo(DoubleQueue* Q, Language language)
 {
     DataType x = 0;
     InitQueue(Q);
 
     // A refused insertion would print its own message between the narration
     // and the line end; the results are not examined.
-    PrintValue("对", 5, HeadInsertText);
+    Say(language, Msg::kHeadInsert, 5);
     EnQueueHead(Q, 5);
     std::putchar('\n');
-    PrintValue("对", 6, HeadInsertText);
+    Say(language, Msg::kHeadInsert, 6);
     EnQueueHead(Q, 6);
     std::putchar('\n');
-    PrintValue("对", 8, TailInsertText);
+    Say(language, Msg::kTailInsert, 8);
     EnQueueTail(Q, 8);
     std::putchar('\n');
-    PrintValue("对", 9, TailInsertText);
+    Say(language, Msg::kTailInsert, 9);
     EnQueueTail(Q, 9);
     std::putchar('\n');
 
     // The two removal lines end in a line end and a blank, so the line after
     // each of them begins with a blank.
     if (GetHead(Q, &x) == 1) {
-        PrintValue(HeadValueText, x, "\n");
+        Say(language, Msg::kHeadValue, x);
+        std::putchar('\n');
     }
     if (DeQueueHead(Q, &x) == 1) {
-        PrintValue(HeadRemovedText, x, "\n ");
+        Say(language, Msg::kHeadRemoved, x);
+        std::fputs("\n ", stdout);
     }
     if (GetHead(Q, &x) == 1) {
-        PrintValue(HeadValueText, x, "\n");
+        Say(language, Msg::kHeadValue, x);
+        std::putchar('\n');
     }
     if (GetTail(Q, &x) == 1) {
-        PrintValue(TailValueText, x, "\n");
+        Say(language, Msg::kTailValue, x);
+        std::putchar('\n');
     }
     if (DeQueueTail(Q, &x) == 1) {
-        PrintValue(TailRemovedText, x, "\n ");
+        Say(language, Msg::kTailRemoved, x);
+        std::fputs("\n ", stdout);
     }
     if (GetTail(Q, &x) == 1) {
-        PrintValue(TailValueText, x, "\n");
+        Say(language, Msg::kTailValue, x);
+        std::putchar('\n');
     }
 
     // A read that finds no number leaves x as it was, and that value is
     // inserted. Each prompt is flushed so that it is seen before the program
     // waits.
-    std::fputs("请输入在队头插入的元素：", stdout);
-    if (OutputFailed(DequeDemoName)) {
+    Say(language, Msg::kAskHeadElement);
+    if (OutputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
     ReadInt(stdin, &x);
-    if (InputFailed(DequeDemoName)) {
+    if (InputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
     EnQueueHead(Q, x);
-    std::fputs("请输入在队尾插入的元素：", stdout);
-    if (OutputFailed(DequeDemoName)) {
+    Say(language, Msg::kAskTailElement);
+    if (OutputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
     ReadInt(stdin, &x);
-    if (InputFailed(DequeDemoName)) {
+    if (InputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
     EnQueueTail(Q, x);
 
-    std::puts(Empty(Q) == 1 ? EmptyText : NotEmptyText);
+    Say(language, Empty(Q) == 1 ? Msg::kQueueEmpty : Msg::kQueueNotEmpty);
 
     // Two characters are read and discarded before the program ends, so a
     // console window stays open until the user presses Enter.
-    if (OutputFailed(DequeDemoName)) {
+    if (OutputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
     std::getchar();
     std::getchar();
-    if (InputFailed(DequeDemoName)) {
+    if (InputFailed(DequeDemoName, language)) {
         return ExitFailure;
     }
-    return FinishOutput(DequeDemoName);
+    return FinishOutput(DequeDemoName, language);
 }
 
 #endif

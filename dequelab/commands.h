@@ -13,11 +13,12 @@
 
 #include "common/console_io.h"
 #include "common/index_list.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "deque/queue_contents.h"
-#include "deque/queue_texts.h"
 
 // The commands, declared from one list so that the page's script reads their
 // names and values from CommandNames instead of copying them.
@@ -36,6 +37,11 @@
 enum class Command : int32_t { DEQUELAB_COMMANDS(NAMED_VALUE) };
 constexpr const char* CommandNames = DEQUELAB_COMMANDS(FIELD_NAME);
 
+// A command's row. The page's build reads the rows' texts from this file to
+// label its buttons (web/command-buttons.mjs), so the Chinese usage, gloss
+// and meaning stand here as well as in the catalogue, which the programs
+// print from (CommandTexts below); tests/messages_test.cpp holds the two
+// equal.
 struct CommandEntry {
     Command command;
     const char* name;        // the operation's own name
@@ -71,6 +77,59 @@ constexpr CommandEntry Commands[] = {
     {Command::kQuit, "q", "q", false, "用法：q，不带参数", "", "", "退出"},
 };
 
+// The catalogue's words for each command, in the order of Commands: the line
+// shown when it is used wrongly (its placeholders: the name, the short name
+// and the number's name), what it does in a few words (Msg::kNoText for
+// help and q), and the rest of its line in the help.
+struct CommandWords {
+    Command command;
+    Msg usage;
+    Msg gloss;
+    Msg meaning;
+};
+
+constexpr CommandWords CommandTexts[] = {
+    {Command::kEnQueueHead, Msg::kUsageWithInteger, Msg::kGlossEnQueueHead,
+     Msg::kMeaningEnQueueHead},
+    {Command::kEnQueueTail, Msg::kUsageWithInteger, Msg::kGlossEnQueueTail,
+     Msg::kMeaningEnQueueTail},
+    {Command::kDeQueueHead, Msg::kUsageTwoNames, Msg::kGlossDeQueueHead, Msg::kMeaningDeQueueHead},
+    {Command::kDeQueueTail, Msg::kUsageTwoNames, Msg::kGlossDeQueueTail, Msg::kMeaningDeQueueTail},
+    {Command::kGetHead, Msg::kUsageTwoNames, Msg::kGlossGetHead, Msg::kMeaningGetHead},
+    {Command::kGetTail, Msg::kUsageTwoNames, Msg::kGlossGetTail, Msg::kMeaningGetTail},
+    {Command::kEmpty, Msg::kUsageTwoNames, Msg::kGlossEmpty, Msg::kMeaningEmpty},
+    {Command::kInitQueue, Msg::kUsageTwoNames, Msg::kGlossInitQueue, Msg::kMeaningInitQueue},
+    {Command::kFill, Msg::kUsageWithCount, Msg::kGlossFill, Msg::kMeaningFill},
+    {Command::kHelp, Msg::kUsageTwoNames, Msg::kNoText, Msg::kMeaningHelp},
+    {Command::kQuit, Msg::kUsageOneName, Msg::kNoText, Msg::kMeaningQuit},
+};
+
+// True when row i of CommandTexts is the words of row i of Commands.
+constexpr bool CommandTextsInOrder()
+{
+    if (std::size(CommandTexts) != std::size(Commands)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < std::size(Commands); ++i) {
+        if (CommandTexts[i].command != Commands[i].command) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(CommandTextsInOrder(), "CommandTexts has a row for each row of Commands, in order");
+
+inline const CommandWords& WordsOf(const CommandEntry* entry)
+{
+    return CommandTexts[entry - Commands];
+}
+
+// Writes the line shown when the command of `entry` is used wrongly.
+inline void SayUsage(Language language, const CommandEntry* entry)
+{
+    Say(language, WordsOf(entry).usage, entry->name, entry->short_name, entry->argument);
+}
+
 // The columns of the help's command lines: the command with its number,
 // then its short form, then what it does.
 constexpr int32_t HelpNameColumns = 15;
@@ -84,12 +143,12 @@ inline void WriteBlanks(int32_t count)
     }
 }
 
-// Writes what dequelab shows at its start and for `help`: a line on the
-// queue, then one line for each command of Commands, with its gloss.
-inline void PrintHelp()
+// Writes what dequelab shows at its start and for `help`, in `language`: a
+// line on the queue, then one line for each command of Commands, with its
+// gloss.
+inline void PrintHelp(Language language)
 {
-    std::puts("dequelab：动手操作一个有100个槽位的环形双端队列，最多存放99个元素。");
-    std::puts("每行一条命令，不分大小写：");
+    Say(language, Msg::kDequelabIntro, DoubleQueueSize, DoubleQueueSize - 1);
     for (const CommandEntry& entry : Commands) {
         const int32_t argument =
             entry.argument[0] == '\0' ? 0 : 1 + static_cast<int32_t>(std::strlen(entry.argument));
@@ -102,7 +161,7 @@ inline void PrintHelp()
         WriteBlanks(HelpNameColumns - static_cast<int32_t>(std::strlen(entry.name)) - argument);
         int32_t short_columns = 0;
         if (std::strcmp(entry.short_name, entry.name) != 0) {
-            std::fputs("或 ", stdout);  // 或 takes two columns
+            Say(language, Msg::kHelpOr);  // three columns in either language
             std::fputs(entry.short_name, stdout);
             if (argument > 0) {
                 std::putchar(' ');
@@ -111,11 +170,30 @@ inline void PrintHelp()
             short_columns = 3 + static_cast<int32_t>(std::strlen(entry.short_name)) + argument;
         }
         WriteBlanks(HelpShortColumns - short_columns);
-        if (entry.gloss[0] != '\0') {
-            std::fputs(entry.gloss, stdout);
-            std::fputs("：", stdout);
+        const CommandWords& words = WordsOf(&entry);
+        if (words.gloss != Msg::kNoText) {
+            Say(language, Msg::kGlossThenMeaning, Text(language, words.gloss),
+                Text(language, words.meaning));
+        } else {
+            Say(language, words.meaning);
+            std::putchar('\n');
         }
-        std::puts(entry.meaning);
+    }
+}
+
+// Writes the commands of Commands as --help lists them, each by its short
+// name and its number's name: "hi N、ti N、...、q".
+inline void ListCommandsBriefly(Language language)
+{
+    for (const CommandEntry& entry : Commands) {
+        if (&entry != Commands) {
+            Say(language, Msg::kListComma);
+        }
+        std::fputs(entry.short_name, stdout);
+        if (entry.argument[0] != '\0') {
+            std::putchar(' ');
+            std::fputs(entry.argument, stdout);
+        }
     }
 }
 
@@ -147,9 +225,9 @@ constexpr int32_t CellWidth = 3;
 
 // Draws the ring, SlotsPerRow slots a row: a line of slot numbers over a line
 // of marks.
-inline void DrawSlots(const DoubleQueue* Q)
+inline void DrawSlots(const DoubleQueue* Q, Language language)
 {
-    std::puts("槽位（# 有元素，. 空闲，F 是 front（总是空闲），R 是 rear（队尾元素））：");
+    Say(language, Msg::kSlotsLegend);
     for (int32_t first = 0; first < DoubleQueueSize; first += SlotsPerRow) {
         for (int32_t i = first; i < first + SlotsPerRow; ++i) {
             WriteIntAligned(stdout, i, CellWidth);
@@ -173,12 +251,12 @@ inline void DrawSlots(const DoubleQueue* Q)
 }
 
 // Lists the elements from head to tail with their slots.
-inline void ListElements(const DoubleQueue* Q)
+inline void ListElements(const DoubleQueue* Q, Language language)
 {
     if (Empty(Q) == 1) {
-        std::puts("队头到队尾（槽位:元素）：无");
+        Say(language, Msg::kNoElements);
     } else {
-        std::puts("队头到队尾（槽位:元素）：");
+        Say(language, Msg::kElements);
         IndexList list = StartIndexList(stdout);
         for (int32_t i = RingNext(Q->front);; i = RingNext(i)) {
             WriteIndexItem(&list, i, Q->data[i]);
@@ -200,63 +278,71 @@ inline void PrintQueueStatus(const DoubleQueue* Q)
 
 // Draws the ring, lists the elements and ends with the status line: what
 // dequelab shows after every operation.
-inline void DrawRing(const DoubleQueue* Q)
+inline void DrawRing(const DoubleQueue* Q, Language language)
 {
-    DrawSlots(Q);
-    ListElements(Q);
+    DrawSlots(Q, language);
+    ListElements(Q, language);
     PrintQueueStatus(Q);
 }
 
 // Writes the line dequelab adds after an insertion the queue refused.
-inline void SayFull()
+inline void SayFull(Language language)
 {
-    PrintValue("队列已满：", DoubleQueueSize - 1, "个元素，要先出队才能再插入\n");
+    Say(language, Msg::kQueueFull, DoubleQueueSize - 1);
 }
 
-// Inserts `x` at the head or the tail, narrating it as dequedemo does; a
-// refused insertion's own message ends the line, and SayFull's follows it.
-// Returns what the EnQueue call returned.
-inline int32_t Insert(DoubleQueue* Q, bool at_head, DataType x)
+// Inserts `x` at the head or the tail, narrating it as dequedemo does. An
+// insertion the queue refuses is not called, and the line that EnQueueHead
+// or EnQueueTail would print for it (the catalogue holds it in each
+// language) ends the line instead, SayFull's after it. Returns what the
+// EnQueue call returned, or would have.
+inline int32_t Insert(DoubleQueue* Q, bool at_head, DataType x, Language language)
 {
-    PrintValue("对", x, at_head ? HeadInsertText : TailInsertText);
-    const int32_t status = at_head ? EnQueueHead(Q, x) : EnQueueTail(Q, x);
-    if (status == 1) {
-        std::putchar('\n');
-    } else {
-        SayFull();
+    Say(language, at_head ? Msg::kHeadInsert : Msg::kTailInsert, x);
+    if (IsFull(Q)) {
+        Say(language, at_head ? Msg::kHeadOverflow : Msg::kTailOverflow);
+        SayFull(language);
+        return 0;
     }
+    const int32_t status = at_head ? EnQueueHead(Q, x) : EnQueueTail(Q, x);
+    std::putchar('\n');
     return status;
 }
 
-// Inserts 1, 2, ..., `k` at the tail, stopping at the first refusal, and
-// says how many went in; when it stopped, SayFull's line follows. Returns 1
-// when all `k` went in, 0 when it stopped.
-inline int32_t Fill(DoubleQueue* Q, int32_t k)
+// Inserts 1, 2, ..., `k` at the tail, stopping at the first refusal (whose
+// line is EnQueueTail's, as Insert words it), and says how many went in;
+// when it stopped, SayFull's line follows. Returns 1 when all `k` went in, 0
+// when it stopped.
+inline int32_t Fill(DoubleQueue* Q, int32_t k, Language language)
 {
-    PrintValue("对1到", k, "依次执行队尾插入操作：");
+    Say(language, Msg::kFillStart, k);
     int32_t inserted = 0;
-    while (inserted < k && EnQueueTail(Q, inserted + 1) == 1) {
+    while (inserted < k && !IsFull(Q)) {
+        EnQueueTail(Q, inserted + 1);
         ++inserted;
     }
     if (inserted == k) {
         std::putchar('\n');
+    } else {
+        Say(language, Msg::kTailOverflow);
     }
-    PrintValue("插入了", inserted, "个元素\n");
+    Say(language, Msg::kFillCount, inserted);
     if (inserted < k) {
-        SayFull();
+        SayFull(language);
     }
     return inserted == k ? 1 : 0;
 }
 
-// Reports a read or a removal that returned `status`: the line `label` and
-// the value at `x` when it delivered one, else the line `empty`. Returns
-// `status`.
-inline int32_t Report(int32_t status, const char* label, const DataType* x, const char* empty)
+// Reports a read or a removal that returned `status`, in `language`: the
+// line `label` with the value at `x` when it delivered one, else the line
+// `empty`. Returns `status`.
+inline int32_t Report(int32_t status, Msg label, const DataType* x, Msg empty, Language language)
 {
     if (status == 1) {
-        PrintValue(label, *x, "\n");
+        Say(language, label, *x);
+        std::putchar('\n');
     } else {
-        std::puts(empty);
+        Say(language, empty);
     }
     return status;
 }
@@ -277,44 +363,46 @@ struct LineResult {
 };
 
 // Runs `command` on `Q`, with its number `n` where it takes one, prints its
-// result lines and returns what it did. An insertion's status is its
+// result lines in `language` and returns what it did. An insertion's status is its
 // EnQueue call's, fill's that of its last EnQueueTail call (0 when it
 // stopped), a read's or removal's 1 when it delivered a value, Empty's what
 // Empty returned, and InitQueue's 1.
-inline LineResult Run(DoubleQueue* Q, Command command, int32_t n)
+inline LineResult Run(DoubleQueue* Q, Command command, int32_t n, Language language)
 {
     DataType x = 0;
     int32_t status = 1;
     switch (command) {
     case Command::kEnQueueHead:
     case Command::kEnQueueTail:
-        status = Insert(Q, command == Command::kEnQueueHead, n);
+        status = Insert(Q, command == Command::kEnQueueHead, n, language);
         break;
     case Command::kDeQueueHead:
-        status = Report(DeQueueHead(Q, &x), HeadRemovedText, &x, "队列为空，无法从队头出队");
+        status = Report(DeQueueHead(Q, &x), Msg::kHeadRemoved, &x, Msg::kNothingToRemoveAtHead,
+                        language);
         break;
     case Command::kDeQueueTail:
-        status = Report(DeQueueTail(Q, &x), TailRemovedText, &x, "队列为空，无法从队尾出队");
+        status = Report(DeQueueTail(Q, &x), Msg::kTailRemoved, &x, Msg::kNothingToRemoveAtTail,
+                        language);
         break;
     case Command::kGetHead:
-        status = Report(GetHead(Q, &x), HeadValueText, &x, "队列为空，没有队头元素");
+        status = Report(GetHead(Q, &x), Msg::kHeadValue, &x, Msg::kNoHeadElement, language);
         break;
     case Command::kGetTail:
-        status = Report(GetTail(Q, &x), TailValueText, &x, "队列为空，没有队尾元素");
+        status = Report(GetTail(Q, &x), Msg::kTailValue, &x, Msg::kNoTailElement, language);
         break;
     case Command::kEmpty:
         status = Empty(Q);
-        std::puts(status == 1 ? EmptyText : NotEmptyText);
+        Say(language, status == 1 ? Msg::kQueueEmpty : Msg::kQueueNotEmpty);
         break;
     case Command::kInitQueue:
         InitQueue(Q);
-        std::puts("队列已初始化为空");
+        Say(language, Msg::kQueueInitialised);
         break;
     case Command::kFill:
-        status = Fill(Q, n);
+        status = Fill(Q, n, language);
         break;
     case Command::kHelp:
-        PrintHelp();
+        PrintHelp(language);
         return LineResult{LineOutcome::kHelp, command, 0, 0};
     case Command::kQuit:
         return LineResult{LineOutcome::kQuit, command, 0, 0};
@@ -422,7 +510,7 @@ inline bool IsCloseTo(const char* word, int32_t length, const char* name)
 // the word, typed in ASCII, is close to commands' names (`td`, `hd`, `tl`,
 // `EnQueue`), the line names them, each as it is close (`to（DeQueueTail）`),
 // in the order of Commands.
-inline void SayUnknownCommand(TextCursor word)
+inline void SayUnknownCommand(TextCursor word, Language language)
 {
     char lowered[UnknownWordMax] = {};
     int32_t length = 0;
@@ -449,30 +537,30 @@ inline void SayUnknownCommand(TextCursor word)
             close[found++] = &entry;
         }
     }
-    std::fputs("无法识别的命令", stdout);
+    Say(language, Msg::kUnknownCommand);
     bool after_bracket = false;
     for (std::size_t i = 0; i < found; ++i) {
         const CommandEntry* entry = close[i];
-        const char* before_last = after_bracket ? "或 " : " 或 ";
-        std::fputs(i == 0 ? "，是不是想输入 " : (i + 1 == found ? before_last : "、"), stdout);
+        const Msg before_last = after_bracket ? Msg::kOrAfterBracket : Msg::kOr;
+        Say(language, i == 0 ? Msg::kDidYouMean : (i + 1 == found ? before_last : Msg::kListComma));
         const char* shown = by_name[i] ? entry->name : entry->short_name;
         const char* other = by_name[i] ? entry->short_name : entry->name;
         std::fputs(shown, stdout);
         after_bracket = std::strcmp(shown, other) != 0;
         if (after_bracket) {
-            std::fputs("（", stdout);
-            std::fputs(other, stdout);
-            std::fputs("）", stdout);
+            Say(language, Msg::kBracketed, other);
         }
     }
-    std::puts(found > 0 ? "？输入 help 查看可用的命令" : "，输入 help 查看可用的命令");
+    Say(language, found > 0 ? Msg::kSeeHelpAfterQuestion : Msg::kSeeHelp,
+        CommandName(Command::kHelp));
 }
 
 // Understands and runs one line, read as ReadCommandLine reads it: a blank
 // line does nothing, a line that is not understood (a number outside the
 // 32-bit range among them) gets one line saying why and leaves `Q`
-// untouched, and any other runs its command as Run does.
-inline LineResult RunLine(DoubleQueue* Q, const Line* line)
+// untouched, and any other runs its command as Run does. Prints in
+// `language`.
+inline LineResult RunLine(DoubleQueue* Q, const Line* line, Language language)
 {
     const LineResult refused{LineOutcome::kRefused, Command::kHelp, 0, 0};
     const ReadCommand read = ReadCommandLine(line);
@@ -480,23 +568,23 @@ inline LineResult RunLine(DoubleQueue* Q, const Line* line)
     case LineRead::kBlank:
         return LineResult{LineOutcome::kNothing, Command::kHelp, 0, 0};
     case LineRead::kTooLong:
-        std::puts("这一行太长，没有执行");
+        Say(language, Msg::kCommandTooLong);
         return refused;
     case LineRead::kUnknown: {
         TextCursor text = WholeLine(line);
-        SayUnknownCommand(NextWord(&text));
+        SayUnknownCommand(NextWord(&text), language);
         return refused;
     }
     case LineRead::kMisused:
-        std::puts(read.entry->usage);
+        SayUsage(language, read.entry);
         return refused;
     case LineRead::kOutOfRange:
-        SayOutOfRange();
+        SayOutOfRange(language);
         return refused;
     case LineRead::kCommand:
         break;
     }
-    return Run(Q, read.entry->command, read.n);
+    return Run(Q, read.entry->command, read.n, language);
 }
 
 #endif

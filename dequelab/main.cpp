@@ -7,12 +7,14 @@
 // fails. A line it cannot understand gets a one-line message and changes
 // nothing. On a terminal, lines are edited as common/line_reader.h says.
 //
-// Answers --help and --version, and refuses any other argument with status
-// 2, as common/program_options.h says; without arguments it runs as above.
+// Speaks the language `--lang` names, or the locale's. Answers --help and
+// --version, and refuses any other argument with status 2, as
+// common/program_options.h says; without arguments it runs as above.
 #include <cstdio>
 
 #include "common/line_input.h"
 #include "common/line_reader.h"
+#include "common/messages.h"
 #include "common/program_options.h"
 #include "common/stream_status.h"
 #include "deque/double_queue.h"
@@ -22,29 +24,31 @@ namespace {
 
 constexpr const char* ProgramName = "dequelab";
 
-constexpr const char* UsageText =
-    "用法：dequelab [--help | --version]\n"
-    "亲手操作双端队列：每行一条命令，如 hi 5、ti 7、ho、to、h、t、e、init、fill K、help，\n"
-    "每次操作后画出 100 个槽位，列出队头到队尾的元素，显示 front、rear 和元素个数。\n"
-    "输入：从标准输入逐行读命令，输入 q 或输入结束时退出；在终端上可以编辑正在输入的行，\n"
-    "用上下方向键找回输入过的行。\n";
+void PrintUsage(Language language)
+{
+    Say(language, Msg::kDequelabUsage);
+    ListCommandsBriefly(language);
+    Say(language, Msg::kDequelabUsageRest, DoubleQueueSize);
+}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    const OptionsOutcome options = TakeProgramOptions(argc, argv, ProgramName, UsageText);
+    const OptionsOutcome options =
+        TakeProgramOptions(argc, argv, ProgramName, PrintUsage, LanguageDefault::kFromLocale);
     if (!options.run) {
         return options.status;
     }
+    const Language language = options.language;
     DoubleQueue Q;
     InitQueue(&Q);
     Line line;
     LineReader reader;
-    StartLineReader(&reader, ProgramName);
+    StartLineReader(&reader, ProgramName, language);
 
-    PrintHelp();
-    DrawRing(&Q);
+    PrintHelp(language);
+    DrawRing(&Q, language);
     for (;;) {
         const Answer answer = Ask(&reader, "> ", &line);
         if (answer == Answer::kFailed) {
@@ -56,14 +60,14 @@ int main(int argc, char* argv[])
             std::putchar('\n');
             break;
         }
-        const LineResult result = RunLine(&Q, &line);
+        const LineResult result = RunLine(&Q, &line, language);
         if (result.outcome == LineOutcome::kQuit) {
             break;
         }
         if (result.outcome == LineOutcome::kOperation) {
-            DrawRing(&Q);
+            DrawRing(&Q, language);
         }
     }
     StopLineReader(&reader);
-    return FinishOutput(ProgramName);
+    return FinishOutput(ProgramName, language);
 }

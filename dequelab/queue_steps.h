@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
@@ -145,18 +147,17 @@ inline void TakeQueueStep(const DoubleQueue* before, const DoubleQueue* after, L
 }
 
 // Writes "`what` = RingNext(P) = Q" (or RingPrev), then the wrap, if the step
-// passed the end of the ring, then `end`.
-inline void ShowRingStep(const char* what, bool next, int32_t p, const char* end)
+// passed the end of the ring, in `language`, then `end`.
+inline void ShowRingStep(const char* what, bool next, int32_t p, const char* end, Language language)
 {
     std::fputs(what, stdout);
     PrintValue(next ? " = RingNext(" : " = RingPrev(", p, ") = ");
     const int32_t q = next ? RingNext(p) : RingPrev(p);
     WriteInt(stdout, q);
     if (next && q < p) {
-        PrintValue("（", p, " + 1 绕回 0）");
+        Say(language, Msg::kWrapsForward, p, q);
     } else if (!next && q > p) {
-        PrintValue("（", p, " - 1 绕回 ");
-        PrintValue("", q, "）");
+        Say(language, Msg::kWrapsBack, p, q);
     }
     std::fputs(end, stdout);
 }
@@ -170,31 +171,32 @@ inline void ShowSlot(const char* label, const DoubleQueue* Q, int32_t i)
 
 // Works out the full test of an insertion into `Q`: RingNext(rear) against
 // front. Returns true when the queue is full.
-inline bool ShowFullTest(const DoubleQueue* Q)
+inline bool ShowFullTest(const DoubleQueue* Q, Language language)
 {
-    ShowRingStep("判满：RingNext(rear)", true, Q->rear, "，");
-    PrintValue("front = ", Q->front, "，");
+    Say(language, Msg::kFullTest);
+    ShowRingStep("RingNext(rear)", true, Q->rear, Text(language, Msg::kComma), language);
+    Say(language, Msg::kFrontThen, Q->front);
     const bool full = IsFull(Q);
-    std::puts(full ? "两者相等：队列已满" : "两者不等：还有空位");
+    Say(language, full ? Msg::kEqualSoFull : Msg::kDifferSoRoom);
     return full;
 }
 
 // Works out the empty test of a read or removal on `Q`: front against rear.
 // Returns true when the queue is empty.
-inline bool ShowEmptyTest(const DoubleQueue* Q)
+inline bool ShowEmptyTest(const DoubleQueue* Q, Language language)
 {
-    PrintValue("判空：front = ", Q->front, "，");
-    PrintValue("rear = ", Q->rear, "，");
+    Say(language, Msg::kEmptyTest, Q->front, Q->rear);
     const bool empty = Empty(Q) == 1;
-    std::puts(empty ? "两者相等：队列为空" : "两者不等：队列非空");
+    Say(language, empty ? Msg::kEqualSoEmpty : Msg::kDifferSoNotEmpty);
     return empty;
 }
 
 // Writes, a line a step, the arithmetic of the queue call that `result`
 // reports, run on the queue that was `before` and is now `after`. For fill,
 // the last of its EnQueueTail calls; nothing for a line that ran no
-// operation.
-inline void ShowQueueSteps(const DoubleQueue* before, const DoubleQueue* after, LineResult result)
+// operation. Prints in `language`.
+inline void ShowQueueSteps(const DoubleQueue* before, const DoubleQueue* after, LineResult result,
+                           Language language)
 {
     if (result.outcome != LineOutcome::kOperation) {
         return;
@@ -202,49 +204,47 @@ inline void ShowQueueSteps(const DoubleQueue* before, const DoubleQueue* after, 
     const DoubleQueue last = LastCallFound(before, after, result);
     if (result.command == Command::kFill) {
         const int32_t inserted = Count(after) - Count(before);
-        PrintValue("fill 调用了 EnQueueTail ", inserted + 1 - result.status, " 次，");
-        std::puts("下面是最后一次：");
+        Say(language, Msg::kFillCalls, inserted + 1 - result.status);
     }
     switch (result.command) {
     case Command::kEnQueueHead:
-        if (!ShowFullTest(&last)) {
+        if (!ShowFullTest(&last, language)) {
             ShowSlot("data[front] = data[", after, last.front);
-            ShowRingStep("front", false, last.front, "\n");
+            ShowRingStep("front", false, last.front, "\n", language);
         }
         break;
     case Command::kEnQueueTail:
     case Command::kFill:
-        if (!ShowFullTest(&last)) {
-            ShowRingStep("rear", true, last.rear, "\n");
+        if (!ShowFullTest(&last, language)) {
+            ShowRingStep("rear", true, last.rear, "\n", language);
             ShowSlot("data[rear] = data[", after, after->rear);
         }
         break;
     case Command::kDeQueueHead:
-        if (!ShowEmptyTest(&last)) {
-            ShowRingStep("front", true, last.front, "\n");
+        if (!ShowEmptyTest(&last, language)) {
+            ShowRingStep("front", true, last.front, "\n", language);
             ShowSlot("*ptr = data[front] = data[", after, after->front);
         }
         break;
     case Command::kDeQueueTail:
-        if (!ShowEmptyTest(&last)) {
+        if (!ShowEmptyTest(&last, language)) {
             ShowSlot("*ptr = data[rear] = data[", after, last.rear);
-            ShowRingStep("rear", false, last.rear, "\n");
+            ShowRingStep("rear", false, last.rear, "\n", language);
         }
         break;
     case Command::kGetHead:
-        if (!ShowEmptyTest(&last)) {
+        if (!ShowEmptyTest(&last, language)) {
             ShowSlot("*ptr = data[RingNext(front)] = data[", after, RingNext(last.front));
         }
         break;
     case Command::kGetTail:
-        if (!ShowEmptyTest(&last)) {
+        if (!ShowEmptyTest(&last, language)) {
             ShowSlot("*ptr = data[rear] = data[", after, last.rear);
         }
         break;
     case Command::kEmpty:
-        PrintValue("rear == front：rear = ", last.rear, "，");
-        PrintValue("front = ", last.front, "，");
-        std::puts(result.status == 1 ? "两者相等" : "两者不等");
+        Say(language, Msg::kEmptyCompare, last.rear, last.front);
+        Say(language, result.status == 1 ? Msg::kEqual : Msg::kDiffer);
         break;
     case Command::kInitQueue:
         PrintValue("rear = DoubleQueueSize - 1 = ", after->rear, "\n");
@@ -254,10 +254,11 @@ inline void ShowQueueSteps(const DoubleQueue* before, const DoubleQueue* after, 
     case Command::kQuit:
         break;
     }
-    if (result.command == Command::kEmpty) {
-        PrintValue("返回 ", result.status, "\n");
-    } else if (result.command != Command::kInitQueue) {
-        PrintValue("返回 ", result.status, result.status == 1 ? "\n" : "：front 和 rear 都不变\n");
+    if (result.command != Command::kInitQueue) {
+        // A refused call returns 0 having moved neither position; Empty's 0
+        // is an answer.
+        const bool refused = result.command != Command::kEmpty && result.status != 1;
+        Say(language, refused ? Msg::kReturnsUnchanged : Msg::kReturns, result.status);
     }
 }
 

@@ -11,6 +11,9 @@
 //   dspractice --grade [FILE...] [--csv OUT] [--report] [--report-csv OUT]
 //   dspractice --help | --version
 //
+// Each takes --lang zh|en; without it dspractice speaks the locale's
+// language (common/language.h). The codes are the same in either.
+//
 // A fresh code's seed is the one thing taken from outside: 64 bits of
 // /dev/urandom where there is one, else the clock; the round itself is a pure
 // function of its code, the id and the answers.
@@ -24,8 +27,10 @@
 #include <cstring>
 #include <ctime>
 
+#include "common/language.h"
 #include "common/line_input.h"
 #include "common/line_reader.h"
+#include "common/messages.h"
 #include "common/program_options.h"
 #include "common/stream_status.h"
 #include "practice/class_report.h"
@@ -41,31 +46,11 @@ namespace {
 constexpr const char* ProgramName = "dspractice";
 constexpr int32_t MaxFiles = 256;
 
-// The help before its list of kinds (WriteKindsHelp).
-constexpr const char* UsageText =
-    "用法：\n"
-    "  dspractice                          用新的练习码做一轮练习\n"
-    "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n"
-    "  dspractice --new-code [--kinds 题型,...] [--count 题数] [--per-learner]\n"
-    "                                      给出新的练习码，发给学生\n"
-    "  dspractice --grade [文件...] [--csv 输出.csv] [--report] [--report-csv 报告.csv]\n"
-    "                                      批改结果码，一行一个；没有文件时读标准输入；\n"
-    "                                      --report 之后印出班级报告，--report-csv 把它写成 CSV\n"
-    "  dspractice --help                   显示这段说明\n"
-    "  dspractice --version                显示版本\n";
-
-// Follows the list of kinds in the help.
-constexpr const char* UsageTailText =
-    "题数：1 到 50，默认 10；--per-learner：每个学号的题目数字不同。\n"
-    "学号：最多16个字符，只能用字母、数字、- 和 _。\n"
-    "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n"
-    "批改时每行一个结果码，也可以连同“结果码：”；空行跳过。没答的题算错，提前结束的标出“未做完”，\n"
-    "同一练习和学号再次出现的标出“重复”。\n";
-
 enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
 
 struct Options {
     Mode mode;
+    Language language;  // --lang, or the locale's
     const char* code;   // --code, or nullptr
     const char* id;     // --id, or nullptr
     const char* kinds;  // --kinds, or nullptr
@@ -78,17 +63,13 @@ struct Options {
     int32_t file_count;
 };
 
-// Writes "dspractice: <what>" and a line end to standard error; returns
-// ExitUsage.
-int RefuseUsage(const char* what, const char* detail)
+// Writes the line "dspractice: <what> (dspractice --help lists the usage)"
+// to standard error in `language`, `what` being message `id` with the
+// program's name and `detail` in its placeholders; returns ExitUsage.
+int RefuseUsage(Language language, Msg id, const char* detail = "")
 {
-    std::fputs(ProgramName, stderr);
-    std::fputs(": ", stderr);
-    std::fputs(what, stderr);
-    if (detail != nullptr) {
-        std::fputs(detail, stderr);
-    }
-    std::fputs("（dspractice --help 列出用法）\n", stderr);
+    SayTo(stderr, language, id, ProgramName, detail);
+    SayTo(stderr, language, Msg::kSeeDspracticeHelp, ProgramName);
     return ExitUsage;
 }
 
@@ -103,8 +84,11 @@ int ReadOptions(int argc, char** argv, Options* options)
 {
     *options = Options{};
     options->mode = Mode::kPlay;
+    options->language = LanguageFromEnvironment();
     bool grade = false;
     bool new_code = false;
+    bool help = false;
+    bool version = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const auto value = [&](const char** target) {
@@ -115,15 +99,20 @@ int ReadOptions(int argc, char** argv, Options* options)
             return true;
         };
         bool ok = true;
-        if (std::strcmp(arg, "--help") == 0) {
-            options->mode = Mode::kHelp;
-            return 0;
+        const bool lang = std::strcmp(arg, "--lang") == 0;
+        if ((help || version) && !lang) {
+            continue;  // what follows --help or --version is not read, but for --lang
         }
-        if (std::strcmp(arg, "--version") == 0) {
-            options->mode = Mode::kVersion;
-            return 0;
-        }
-        if (std::strcmp(arg, "--code") == 0) {
+        if (lang) {
+            const int status = TakeLanguageOption(argc, argv, &i, ProgramName, &options->language);
+            if (status != 0) {
+                return status;
+            }
+        } else if (std::strcmp(arg, "--help") == 0) {
+            help = true;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            version = true;
+        } else if (std::strcmp(arg, "--code") == 0) {
             ok = value(&options->code);
         } else if (std::strcmp(arg, "--id") == 0) {
             ok = value(&options->id);
@@ -144,33 +133,38 @@ int ReadOptions(int argc, char** argv, Options* options)
         } else if (std::strcmp(arg, "--grade") == 0) {
             grade = true;
         } else if (arg[0] == '-' && arg[1] != '\0') {
-            return RefuseUsage("未知的选项 ", arg);
+            return RefuseUsage(options->language, Msg::kUnknownOption, arg);
         } else if (options->file_count == MaxFiles) {
-            return RefuseUsage("文件太多，一次最多批改256个文件", nullptr);
+            SayTo(stderr, options->language, Msg::kTooManyFiles, ProgramName, MaxFiles);
+            return RefuseUsage(options->language, Msg::kNoText);
         } else {
             options->files[options->file_count++] = arg;
         }
         if (!ok) {
-            return RefuseUsage(arg, " 后面缺少它的值");
+            return RefuseUsage(options->language, Msg::kMissingValue, arg);
         }
     }
+    if (help || version) {
+        options->mode = help ? Mode::kHelp : Mode::kVersion;
+        return 0;
+    }
     if (grade && new_code) {
-        return RefuseUsage("--grade 和 --new-code 不能一起用", nullptr);
+        return RefuseUsage(options->language, Msg::kGradeWithNewCode);
     }
     const bool new_code_options =
         options->kinds != nullptr || options->count != nullptr || options->per_learner;
     const bool play_options = options->code != nullptr || options->id != nullptr;
     if (new_code_options && !new_code) {
-        return RefuseUsage("--kinds、--count 和 --per-learner 只能与 --new-code 一起用", nullptr);
+        return RefuseUsage(options->language, Msg::kNewCodeOptionsAlone);
     }
     if ((options->csv != nullptr || options->report || options->report_csv != nullptr) && !grade) {
-        return RefuseUsage("--csv、--report 和 --report-csv 只能与 --grade 一起用", nullptr);
+        return RefuseUsage(options->language, Msg::kCsvAlone);
     }
     if (play_options && (grade || new_code)) {
-        return RefuseUsage("--code 和 --id 不能与 --grade 或 --new-code 一起用", nullptr);
+        return RefuseUsage(options->language, Msg::kPlayOptionsAlone);
     }
     if (options->file_count > 0 && !grade) {
-        return RefuseUsage("多余的参数 ", options->files[0]);
+        return RefuseUsage(options->language, Msg::kExtraArgument, options->files[0]);
     }
     options->mode = grade ? Mode::kGrade : new_code ? Mode::kNewCode : Mode::kPlay;
     return 0;
@@ -216,32 +210,39 @@ int32_t ReadKinds(const char* text)
 
 // Writes the help's lines that list the kinds, "题型：" and each kind's id
 // and heading, "queue-pointers（队列·指针）", three to a line.
-void WriteKindsHelp()
+void WriteKindsHelp(Language language)
 {
-    std::fputs("题型：", stdout);
+    Say(language, Msg::kKindsLabel);
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         if (kind > 0) {
-            std::fputs(kind % 3 == 0 ? "、\n      " : "、", stdout);
+            Say(language, kind % 3 == 0 ? Msg::kKindsBreak : Msg::kListComma);
         }
         std::fputs(Kinds[kind].id, stdout);
-        std::fputs("（", stdout);
-        std::fputs(Kinds[kind].heading, stdout);
-        std::fputs("）", stdout);
+        Say(language, Msg::kBracketed, Text(language, Kinds[kind].heading));
     }
     std::putchar('\n');
 }
 
-// Writes "dspractice: --kinds 只能列出这些题型，以逗号分隔：" and the kinds'
-// ids, comma-separated, to standard error; returns ExitUsage.
-int RefuseKinds()
+// Writes the help before the options: the usage, the kinds, and what the
+// options and the input take.
+void PrintUsage(Language language)
 {
-    std::fputs(ProgramName, stderr);
-    std::fputs(": --kinds 只能列出这些题型，以逗号分隔：", stderr);
+    Say(language, Msg::kDspracticeUsage);
+    WriteKindsHelp(language);
+    Say(language, Msg::kDspracticeUsageTail, MaxQuestions, DefaultQuestions, MaxIdLength,
+        Text(language, Msg::kResultsCodeLabel), Text(language, Msg::kUnfinished));
+}
+
+// Writes the line that lists the kinds --kinds takes to standard error;
+// returns ExitUsage.
+int RefuseKinds(Language language)
+{
+    SayTo(stderr, language, Msg::kBadKinds, ProgramName);
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         std::fputs(kind > 0 ? "," : "", stderr);
         std::fputs(Kinds[kind].id, stderr);
     }
-    std::fputs("（dspractice --help 列出用法）\n", stderr);
+    SayTo(stderr, language, Msg::kSeeDspracticeHelp, ProgramName);
     return ExitUsage;
 }
 
@@ -252,22 +253,23 @@ int NewCode(const Options* options)
     if (options->kinds != nullptr) {
         code.kinds = ReadKinds(options->kinds);
         if (code.kinds == 0) {
-            return RefuseKinds();
+            return RefuseKinds(options->language);
         }
     }
     if (options->count != nullptr) {
         int32_t count = 0;
         if (!WordToInt(TextOf(options->count), &count) || count < 1 || count > MaxQuestions) {
-            return RefuseUsage("--count 要求 1 到 50 之间的整数，而不是 ", options->count);
+            SayTo(stderr, options->language, Msg::kBadCount, ProgramName, MaxQuestions,
+                  options->count);
+            return RefuseUsage(options->language, Msg::kNoText);
         }
         code.count = count;
     }
     char text[ExerciseCodeLength + 1];
     WriteExerciseCode(&code, text);
-    std::fputs("练习码：", stdout);
-    std::puts(text);
-    DescribeExerciseCode(&code);
-    return FinishOutput(ProgramName);
+    Say(options->language, Msg::kExerciseCodeLine, text);
+    DescribeExerciseCode(&code, options->language);
+    return FinishOutput(ProgramName, options->language);
 }
 
 int Play(const Options* options)
@@ -278,7 +280,7 @@ int Play(const Options* options)
         if (problem != CodeProblem::kNone) {
             std::fputs(ProgramName, stderr);
             std::fputs(": ", stderr);
-            SayExerciseCodeProblem(stderr, problem);
+            SayExerciseCodeProblem(stderr, problem, options->language);
             return ExitUsage;
         }
     }
@@ -286,16 +288,16 @@ int Play(const Options* options)
     if (options->id != nullptr && !ReadLearnerId(TextOf(options->id), &id)) {
         std::fputs(ProgramName, stderr);
         std::fputs(": ", stderr);
-        SayIdProblem(stderr);
+        SayIdProblem(stderr, options->language);
         return ExitUsage;
     }
     PracticeRound round;
     Line line;
     LineReader reader;
-    StartLineReader(&reader, ProgramName);
-    StartRound(&round, &code, &id);
+    StartLineReader(&reader, ProgramName, options->language);
+    StartRound(&round, &code, &id, options->language);
     while (round.end.over == 0) {
-        const Answer answer = Ask(&reader, AnswerPrompt, &line);
+        const Answer answer = Ask(&reader, Text(options->language, Msg::kAnswerPrompt), &line);
         if (answer == Answer::kFailed) {
             StopLineReader(&reader);
             return ExitFailure;
@@ -311,7 +313,7 @@ int Play(const Options* options)
         }
     }
     StopLineReader(&reader);
-    return FinishOutput(ProgramName);
+    return FinishOutput(ProgramName, options->language);
 }
 
 // Grades the lines of `in`, file `file` of the batch (-1 for standard
@@ -330,34 +332,36 @@ bool GradeStream(std::FILE* in, int32_t file, GradeBatch* batch, std::FILE* csv)
         }
     }
     if (std::ferror(in) != 0) {
-        ReportFailure(ProgramName, file >= 0 ? batch->files[file] : "无法读取标准输入", errno);
+        ReportFailure(ProgramName,
+                      file >= 0 ? batch->files[file] : Text(batch->language, Msg::kCannotReadInput),
+                      errno);
         return false;
     }
-    return !OutputFailed(ProgramName);
+    return !OutputFailed(ProgramName, batch->language);
 }
 
 // Copies standard input into a temporary file, which it returns rewound,
 // so that the class report can read the batch again; nullptr, after
 // reporting it, when reading or writing failed.
-std::FILE* SpoolStandardInput()
+std::FILE* SpoolStandardInput(Language language)
 {
     errno = 0;
     std::FILE* spool = std::tmpfile();
     if (spool == nullptr) {
-        ReportFailure(ProgramName, "无法建立临时文件", errno);
+        ReportFailure(ProgramName, Text(language, Msg::kCannotMakeTemporaryFile), errno);
         return nullptr;
     }
     char buffer[4096];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
         if (std::fwrite(buffer, 1, got, spool) != got) {
-            ReportFailure(ProgramName, "无法写入临时文件", errno);
+            ReportFailure(ProgramName, Text(language, Msg::kCannotWriteTemporaryFile), errno);
             std::fclose(spool);
             return nullptr;
         }
     }
     if (std::ferror(stdin) != 0) {
-        ReportFailure(ProgramName, "无法读取标准输入", errno);
+        ReportFailure(ProgramName, Text(language, Msg::kCannotReadInput), errno);
         std::fclose(spool);
         return nullptr;
     }
@@ -421,7 +425,7 @@ bool ReportBatch(BatchInput* input, GradeBatch* batch, std::FILE* csv)
 {
     if (batch->exercise_count == 0 && input->options->report) {
         std::putchar('\n');
-        PrintNoReport();
+        PrintNoReport(batch->language);
     }
     const auto lines = [input](auto visit) { VisitBatch(input, visit); };
     ExerciseReport report;
@@ -436,7 +440,7 @@ bool ReportBatch(BatchInput* input, GradeBatch* batch, std::FILE* csv)
             PrintExerciseReport(&report, batch, lines);
         }
         if (csv != nullptr) {
-            WriteReportCsvRows(csv, &report);
+            WriteReportCsvRows(csv, &report, batch->language);
         }
     }
     return !input->failed;
@@ -475,11 +479,11 @@ bool CloseCsv(std::FILE* csv, const char* path, bool ok)
 int GradeFiles(const Options* options)
 {
     GradeBatch batch;
-    StartGradeBatch(&batch, options->file_count > 0 ? options->files : nullptr);
+    StartGradeBatch(&batch, options->file_count > 0 ? options->files : nullptr, options->language);
     const bool reporting = options->report || options->report_csv != nullptr;
     BatchInput input{options, nullptr, false};
     if (reporting && options->file_count == 0) {
-        input.spool = SpoolStandardInput();
+        input.spool = SpoolStandardInput(options->language);
         if (input.spool == nullptr) {
             return ExitFailure;
         }
@@ -511,7 +515,7 @@ int GradeFiles(const Options* options)
     }
     if (ok && reporting) {
         if (report_csv != nullptr) {
-            WriteReportCsvHeader(report_csv);
+            WriteReportCsvHeader(report_csv, batch.language);
         }
         ok = ReportBatch(&input, &batch, report_csv);
     }
@@ -522,7 +526,7 @@ int GradeFiles(const Options* options)
     if (!ok) {
         return ExitFailure;
     }
-    const int status = FinishOutput(ProgramName);
+    const int status = FinishOutput(ProgramName, options->language);
     return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }
 
@@ -537,11 +541,9 @@ int main(int argc, char** argv)
     }
     switch (options.mode) {
     case Mode::kHelp:
-        std::fputs(UsageText, stdout);
-        WriteKindsHelp();
-        return PrintHelp(ProgramName, UsageTailText);
+        return PrintHelp(ProgramName, options.language, PrintUsage, LanguageDefault::kFromLocale);
     case Mode::kVersion:
-        return PrintVersion(ProgramName);
+        return PrintVersion(ProgramName, options.language);
     case Mode::kNewCode:
         return NewCode(&options);
     case Mode::kGrade:

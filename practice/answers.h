@@ -11,7 +11,9 @@
 #include <cstring>
 
 #include "common/console_io.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "practice/kinds.h"
 #include "searchlab/table_search.h"
 
@@ -60,10 +62,10 @@ inline bool SameAnswer(QuestionKind kind, const GivenAnswer* a, const GivenAnswe
     return true;
 }
 
-// Writes `answer` to standard output as the feedback shows it: "front=F
-// rear=R", "front=F rear=R count=N", a number, 空, or for a position
-// "0（没有找到）".
-inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer)
+// Writes `answer` to standard output as the feedback shows it in
+// `language`: "front=F rear=R", "front=F rear=R count=N", a number, 空, or
+// for a position "0（没有找到）".
+inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer, Language language)
 {
     const int32_t* n = answer->numbers;
     switch (kind) {
@@ -78,13 +80,16 @@ inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer)
         break;
     case QuestionKind::kQueueValue:
         if (answer->empty == 1) {
-            std::fputs("空", stdout);
+            Say(language, Msg::kAnswerEmpty);
         } else {
             WriteInt(stdout, n[0]);
         }
         break;
     case QuestionKind::kSearchPosition:
-        PrintValue("", n[0], n[0] == 0 ? "（没有找到）" : "");
+        WriteInt(stdout, n[0]);
+        if (n[0] == 0) {
+            Say(language, Msg::kBracketed, Text(language, Msg::kAnswerNotFound));
+        }
         break;
     case QuestionKind::kSearchCount:
     case QuestionKind::kSearchBounded:
@@ -93,10 +98,12 @@ inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer)
     }
 }
 
-// Writes the line that says what an answer to `kind` looks like.
-inline void SayExpected(QuestionKind kind)
+// Writes the line that says what an answer to `kind` looks like, in
+// `language`.
+inline void SayExpected(QuestionKind kind, Language language)
 {
-    std::puts(KindEntryOf(kind).expected);
+    Say(language, KindEntryOf(kind).expected, Text(language, Msg::kAnswerEmpty),
+        Text(language, Msg::kAnswerNotFound), BoundedLoopCode);
 }
 
 // What a line at the answer prompt held.
@@ -127,6 +134,39 @@ struct AnswerRefusal {
     TextCursor part;
     int32_t numbers;
 };
+
+// True, with `in` moved past it, when the text at `in` begins with the
+// answer word `word` (Msg::kAnswerEmpty or Msg::kAnswerNotFound) in either
+// language, the English in any case; an English word must not run on into
+// another letter.
+inline bool TakeAnswerWord(TypedText* in, Msg word)
+{
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+    const auto is_letter = [&lower](unsigned char c) { return lower(c) >= 'a' && lower(c) <= 'z'; };
+    constexpr Language languages[] = {Language::kChinese, Language::kEnglish};
+    for (const Language language : languages) {
+        const char* const text = Text(language, word);
+        const std::size_t length = std::strlen(text);
+        if (static_cast<std::size_t>(in->text.end - in->text.at) < length) {
+            continue;
+        }
+        const bool fold = language == Language::kEnglish;
+        bool same = true;
+        for (std::size_t i = 0; i < length && same; ++i) {
+            const auto typed = static_cast<unsigned char>(in->text.at[i]);
+            const auto wanted = static_cast<unsigned char>(text[i]);
+            same = fold ? lower(typed) == lower(wanted) : typed == wanted;
+        }
+        const char* const after = in->text.at + length;
+        const bool runs_on = is_letter(static_cast<unsigned char>(text[length - 1])) &&
+                             after != in->text.end && is_letter(static_cast<unsigned char>(*after));
+        if (same && !runs_on) {
+            in->text.at = after;
+            return true;
+        }
+    }
+    return false;
+}
 
 // True, with `in` moved past it, when the text at `in` begins with `text`
 // (a literal in the programs' character set).
@@ -250,7 +290,9 @@ inline WordNumber TakeNumber(TypedText* in, int32_t* x)
 // Numbers may stand bare, in order, or after a label (front, rear and count,
 // or f, r and n, in any case, then = or :, ASCII or full-width) in any order;
 // bare numbers fill the fields no label named, in order. A queue-value answer
-// may be 空 (or empty), and a position 没有找到, which is 0.
+// may be 空 or empty, and a position 没有找到 or not found, which is 0: the
+// catalogue's answer words, read in both languages whatever the interface
+// speaks.
 inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* answer,
                              AnswerRefusal* refusal = nullptr)
 {
@@ -276,7 +318,10 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
     int32_t bare_count = 0;
     int32_t labelled_count = 0;
     const int32_t wanted = AnswerNumbers(kind);
-    TextCursor word_answer = none;  // 空 or 没有找到, where it was read
+    TextCursor word_answer = none;  // 空 or 没有找到 (or English), where it was read
+    const bool takes_word =
+        kind == QuestionKind::kQueueValue || kind == QuestionKind::kSearchPosition;
+    const Msg word = kind == QuestionKind::kQueueValue ? Msg::kAnswerEmpty : Msg::kAnswerNotFound;
     int32_t parts = 0;
     TypedText in = StartTypedText(WholeLine(line));
     for (SkipSeparators(&in); in.text.at != in.text.end; SkipSeparators(&in)) {
@@ -284,11 +329,11 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
         char label[8];
         const TypedText part_start = in;
         const TextCursor part = PartAt(part_start);
+        if (takes_word && TakeAnswerWord(&in, word)) {
+            word_answer = TextCursor{part_start.text.at, in.text.at};
+            continue;
+        }
         if (TakeLetters(&in, label, sizeof label) > 0) {
-            if (kind == QuestionKind::kQueueValue && std::strcmp(label, "empty") == 0) {
-                word_answer = TextCursor{part_start.text.at, in.text.at};
-                continue;
-            }
             const int32_t field = LabelField(kind, label);
             if (field < 0) {
                 return refuse(AnswerProblem::kNotNumber, part, 0);
@@ -324,11 +369,6 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
             continue;
         }
         in = part_start;
-        if ((kind == QuestionKind::kQueueValue && TakeLiteral(&in, "空")) ||
-            (kind == QuestionKind::kSearchPosition && TakeLiteral(&in, "没有找到"))) {
-            word_answer = TextCursor{part_start.text.at, in.text.at};
-            continue;
-        }
         int32_t x = 0;
         const WordNumber number = TakeNumber(&in, &x);
         if (number != WordNumber::kNumber) {
@@ -368,59 +408,57 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
 constexpr int32_t QuotedCharacters = 16;
 
 // Writes `part` between quotation marks, cut after QuotedCharacters
-// characters with … in place of the rest.
-inline void QuotePart(TextCursor part)
+// characters with … in place of the rest, as `language` writes them.
+inline void QuotePart(TextCursor part, Language language)
 {
-    std::fputs("“", stdout);
+    Say(language, Msg::kOpenQuote);
     TypedText in = StartTypedText(part);
     for (int32_t shown = 0; in.text.at != in.text.end; ++shown) {
         if (shown == QuotedCharacters) {
-            std::fputs("…", stdout);
+            Say(language, Msg::kEllipsis);
             break;
         }
         const char* const at = in.text.at;
         NextChar(&in);
         std::fwrite(at, 1, static_cast<std::size_t>(in.text.at - at), stdout);
     }
-    std::fputs("”", stdout);
+    Say(language, Msg::kCloseQuote);
 }
 
-// Writes the line that says why a line was refused as an answer to `kind`:
-// the reason that fits `refusal`, then what the kind expects.
-inline void SayAnswerProblem(QuestionKind kind, const AnswerRefusal* refusal)
+// Writes the line that says why a line was refused as an answer to `kind`,
+// in `language`: the reason that fits `refusal`, then what the kind expects.
+inline void SayAnswerProblem(QuestionKind kind, const AnswerRefusal* refusal, Language language)
 {
     switch (refusal->problem) {
     case AnswerProblem::kNone:
         break;
     case AnswerProblem::kTooLong:
-        std::fputs("这一行太长。", stdout);
+        Say(language, Msg::kAnswerTooLong);
         break;
     case AnswerProblem::kNotNumber:
-        QuotePart(refusal->part);
-        std::fputs("不是整数。", stdout);
+        QuotePart(refusal->part, language);
+        Say(language, Msg::kIsNotInteger);
         break;
     case AnswerProblem::kOutOfRange:
-        QuotePart(refusal->part);
-        PrintValue("超出范围：只能是 ", INT32_MIN, " 到 ");
-        PrintValue("", INT32_MAX, " 之间的整数。");
+        QuotePart(refusal->part, language);
+        Say(language, Msg::kAnswerOutOfRange, INT32_MIN, INT32_MAX);
         break;
     case AnswerProblem::kTooFew:
-        PrintValue("只写了 ", refusal->numbers, " 个数，");
-        PrintValue("这一题要 ", AnswerNumbers(kind), " 个。");
+        Say(language, Msg::kTooFewNumbers, refusal->numbers, AnswerNumbers(kind));
         break;
     case AnswerProblem::kTooMany:
-        PrintValue("数写多了：这一题只要 ", AnswerNumbers(kind), " 个。");
+        Say(language, Msg::kTooManyNumbers, AnswerNumbers(kind));
         break;
     case AnswerProblem::kRepeatedLabel:
-        QuotePart(refusal->part);
-        std::fputs("写了两次。", stdout);
+        QuotePart(refusal->part, language);
+        Say(language, Msg::kGivenTwice);
         break;
     case AnswerProblem::kWordNotAlone:
-        QuotePart(refusal->part);
-        std::fputs("要单独作为答案，不能和别的写在一起。", stdout);
+        QuotePart(refusal->part, language);
+        Say(language, Msg::kWordNotAlone);
         break;
     }
-    SayExpected(kind);
+    SayExpected(kind, language);
 }
 
 #endif

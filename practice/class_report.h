@@ -330,6 +330,29 @@ inline void WriteTenths(std::FILE* out, int32_t tenths)
     }
 }
 
+// Writes `tenths` into `text` (room for 16) as WriteTenths writes it.
+inline void WriteTenthsText(int32_t tenths, char (&text)[16])
+{
+    std::size_t at = 0;
+    const auto put = [&](int32_t value) {
+        char digits[12];
+        int32_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0) {
+            text[at++] = digits[--count];
+        }
+    };
+    put(tenths / 10);
+    if (tenths % 10 != 0) {
+        text[at++] = '.';
+        put(tenths % 10);
+    }
+    text[at] = '\0';
+}
+
 // Writes `hundredths` as a number with two decimals: "0.45", "-0.10".
 inline void WriteHundredths(std::FILE* out, int32_t hundredths)
 {

@@ -17,12 +17,14 @@
 #include <cstring>
 
 #include "common/console_io.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "practice/answers.h"
 #include "practice/kinds.h"
 
 constexpr const char CodeAlphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
-constexpr int32_t ExerciseCodeLength = 12;  // the messages below say 12
+constexpr int32_t ExerciseCodeLength = 12;
 constexpr int32_t DefaultQuestions = 10;
 constexpr int32_t MaxQuestions = 50;
 constexpr int32_t SeedBits = 40;
@@ -35,7 +37,7 @@ struct ExerciseCode {
     int32_t per_learner;  // 1 when the learner's id changes the numbers
 };
 
-constexpr int32_t MaxIdLength = 16;  // SayIdProblem says 16
+constexpr int32_t MaxIdLength = 16;
 constexpr const char IdAlphabet[] =
     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_";
 
@@ -210,48 +212,50 @@ inline CodeProblem ReadExerciseCode(TextCursor text, ExerciseCode* code)
     return ExerciseFromDigits(digits, code);
 }
 
-// Writes to `out` the line that says why an exercise code was refused.
-inline void SayExerciseCodeProblem(std::FILE* out, CodeProblem problem)
+// Writes to `out` the line that says why an exercise code was refused, in
+// `language`.
+inline void SayExerciseCodeProblem(std::FILE* out, CodeProblem problem, Language language)
 {
     switch (problem) {
     case CodeProblem::kNone:
         return;
     case CodeProblem::kLength:
     case CodeProblem::kTooLong:
-        std::fputs("练习码应当正好有12个字符，请核对", out);
+        SayTo(out, language, Msg::kCodeLength, ExerciseCodeLength);
         break;
     case CodeProblem::kLookAlike:
-        std::fputs("练习码里没有字母 I、L、O、U：看起来像 1 或 0 的是数字，请核对", out);
+        SayTo(out, language, Msg::kCodeLookAlike);
         break;
     case CodeProblem::kCharacter:
     case CodeProblem::kExtraWords:
-        std::fputs("练习码只由数字和字母组成（没有 I、L、O、U），请核对", out);
+        SayTo(out, language, Msg::kCodeCharacter);
         break;
     case CodeProblem::kCheck:
-        std::fputs("练习码的校验字符不符：可能抄错了字符，请核对", out);
+        SayTo(out, language, Msg::kCodeCheck);
         break;
     case CodeProblem::kContent:
-        std::fputs("这个练习码不是本程序给出的，请核对", out);
+        SayTo(out, language, Msg::kCodeContent);
         break;
     }
-    std::fputc('\n', out);
 }
 
-// Writes the line that says what a code holds: its kinds, its number of
-// questions and whether each learner's numbers differ.
-inline void DescribeExerciseCode(const ExerciseCode* code)
+// Writes the line that says what a code holds, in `language`: its kinds,
+// its number of questions and whether each learner's numbers differ.
+inline void DescribeExerciseCode(const ExerciseCode* code, Language language)
 {
-    std::fputs("题型：", stdout);
+    Say(language, Msg::kKindsLabel);
     bool first = true;
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         if (HasKind(code->kinds, kind)) {
-            std::fputs(first ? "" : "、", stdout);
+            if (!first) {
+                Say(language, Msg::kListComma);
+            }
             first = false;
-            std::fputs(Kinds[kind].heading, stdout);
+            Say(language, Kinds[kind].heading);
         }
     }
-    PrintValue("；共", code->count, "题；");
-    std::puts(code->per_learner != 0 ? "每个学号的题目数字不同" : "所有人的题目相同");
+    Say(language, Msg::kCodeCount, code->count);
+    Say(language, code->per_learner != 0 ? Msg::kPerLearner : Msg::kSameForAll);
 }
 
 // Reads `text`, one word, as a learner's id into `id`. Returns false, with
@@ -277,10 +281,10 @@ inline bool ReadLearnerId(TextCursor text, LearnerId* id)
     return true;
 }
 
-// Writes to `out` the line that says which ids are taken.
-inline void SayIdProblem(std::FILE* out)
+// Writes to `out` the line that says which ids are taken, in `language`.
+inline void SayIdProblem(std::FILE* out, Language language)
 {
-    std::fputs("学号最多16个字符，只能用字母、数字、- 和 _\n", out);
+    SayTo(out, language, Msg::kIdProblem, MaxIdLength);
 }
 
 #endif

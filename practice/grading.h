@@ -19,7 +19,9 @@
 #include <iterator>
 
 #include "common/console_io.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "practice/codes.h"
 #include "practice/kinds.h"
@@ -77,10 +79,14 @@ inline GradeRow GradeRound(const RoundRecord* record)
 
 // --- reading a line --------------------------------------------------------
 
-// The label the round's summary puts before its results code, and the
-// colons that may follow it, in UTF-8 and in GBK whatever the build: a line
-// copied from either console, a file or the page.
-constexpr const char* ResultsLabels[] = {u8"结果码", "\xBD\xE1\xB9\xFB\xC2\xEB"};
+// The label the round's summary puts before its results code, in either
+// language, and the colons that may follow it, in UTF-8 and in GBK whatever
+// the build: a line copied from either console, a file or the page.
+// The GBK bytes of the catalogue's Chinese label (Msg::kResultsCodeLabel),
+// which a UTF-8 build has no other way to spell.
+constexpr const char GbkResultsLabel[] = "\xBD\xE1\xB9\xFB\xC2\xEB";
+// The GBK bytes of the catalogue's Chinese ellipsis (Msg::kEllipsis).
+constexpr const char GbkEllipsis[] = "\xA1\xAD";
 constexpr const char* LabelColons[] = {u8"：", "\xA3\xBA", ":"};
 constexpr const char ByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -109,6 +115,34 @@ inline bool SkipPrefix(TextCursor* text, const char* prefix)
     return true;
 }
 
+// Moves `text` past the ASCII `prefix`, its letters in any case, and returns
+// true when it begins with it; otherwise leaves it and returns false.
+inline bool SkipAsciiPrefix(TextCursor* text, const char* prefix)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    const std::size_t length = std::strlen(prefix);
+    if (static_cast<std::size_t>(text->end - text->at) < length) {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (lower(text->at[i]) != lower(prefix[i])) {
+            return false;
+        }
+    }
+    text->at += length;
+    return true;
+}
+
+// Moves `text` past the label of a results code in either language (the
+// Chinese in UTF-8 or GBK, the English in any case) and returns true when it
+// begins with one; otherwise leaves it and returns false.
+inline bool SkipResultsLabel(TextCursor* text)
+{
+    return SkipPrefix(text, TextUtf8(Language::kChinese, Msg::kResultsCodeLabel)) ||
+           SkipPrefix(text, GbkResultsLabel) ||
+           SkipAsciiPrefix(text, Text(Language::kEnglish, Msg::kResultsCodeLabel));
+}
+
 // Moves `text` past the first of `prefixes` it begins with and returns
 // true; false, with `text` as it was, when it begins with none.
 template <std::size_t Count>
@@ -122,14 +156,14 @@ bool SkipAnyPrefix(TextCursor* text, const char* const (&prefixes)[Count])
 // unless the result is kGraded; on kRefused, `problem` says why. Blanks
 // around the code are allowed, and so are a byte-order mark at the line's
 // front and the summary's label before the code ("结果码：CODE", "结果码:
-// CODE"): the code is graded as if it stood alone.
+// CODE", "Results code: CODE"): the code is graded as if it stood alone.
 inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProblem* problem)
 {
     TextCursor text = WholeLine(line);
     SkipPrefix(&text, ByteOrderMark);
     SkipBlanks(&text);
     bool labelled = false;
-    if (SkipAnyPrefix(&text, ResultsLabels)) {
+    if (SkipResultsLabel(&text)) {
         labelled = true;
         SkipBlanks(&text);
         SkipAnyPrefix(&text, LabelColons);
@@ -210,8 +244,8 @@ constexpr bool IsHiddenCodePoint(uint32_t c)
 // and to put in a page or a spreadsheet cell: a tab as a blank, and every
 // control character, hidden character or byte that is no character of the
 // character set (UTF-8 when `utf8`, else GBK) as '?'. Cut after
-// MaxShownCharacters characters, with "…" after it.
-inline void ShowLineText(TextCursor text, bool utf8, char* shown)
+// MaxShownCharacters characters, with "…" (in `language`) after it.
+inline void ShowLineText(TextCursor text, bool utf8, Language language, char* shown)
 {
     SkipPrefix(&text, ByteOrderMark);
     SkipBlanks(&text);
@@ -248,7 +282,10 @@ inline void ShowLineText(TextCursor text, bool utf8, char* shown)
         ++characters;
     }
     if (at != end) {
-        const char* ellipsis = utf8 ? u8"…" : "\xA1\xAD";
+        // The Chinese ellipsis in GBK whatever the build; English is ASCII.
+        const char* ellipsis = utf8                             ? TextUtf8(language, Msg::kEllipsis)
+                               : language == Language::kChinese ? GbkEllipsis
+                                                                : Text(language, Msg::kEllipsis);
         std::memcpy(shown + length, ellipsis, std::strlen(ellipsis));
         length += std::strlen(ellipsis);
     }
@@ -303,6 +340,7 @@ struct ExerciseTally {
 
 struct GradeBatch {
     const char* const* files;  // the files' names by number; nullptr for standard input
+    Language language;         // of the lines printed and the CSV
     RememberedRound remembered[RememberedSlots];
     int32_t remembered_count;
     bool too_many_to_remember;  // a round came after the table was full
@@ -316,11 +354,24 @@ struct GradeBatch {
 };
 
 // Starts an empty batch of the files named `files` (nullptr when the lines
-// come from standard input or are pasted).
-inline void StartGradeBatch(GradeBatch* batch, const char* const* files)
+// come from standard input or are pasted), graded in `language`.
+inline void StartGradeBatch(GradeBatch* batch, const char* const* files, Language language)
 {
     std::memset(batch, 0, sizeof *batch);
     batch->files = files;
+    batch->language = language;
+}
+
+// Writes message `id` in the batch's language to `out`, its Chinese in UTF-8
+// when `utf8` and in the programs' character set otherwise.
+template <typename... Args>
+void SayInBatch(std::FILE* out, const GradeBatch* batch, bool utf8, Msg id, Args... args)
+{
+    if (utf8) {
+        SayUtf8To(out, batch->language, id, args...);
+    } else {
+        SayTo(out, batch->language, id, args...);
+    }
 }
 
 // The slot of `batch` that holds the exercise and learner of `record`, or
@@ -413,15 +464,18 @@ inline void WriteLinePlace(std::FILE* out, const GradeBatch* batch, int32_t file
         std::fputs(batch->files[file], out);
         std::fputc(' ', out);
     }
-    std::fputs(TextIn(ROW_TEXT("第"), utf8), out);
-    WriteInt(out, line);
-    std::fputs(TextIn(ROW_TEXT("行"), utf8), out);
+    SayInBatch(out, batch, utf8, Msg::kLinePlace, line);
 }
 
-// Writes the learner's id as the rows show it: "（无）" for none.
-inline void WriteIdText(std::FILE* out, const LearnerId* id)
+// Writes the learner's id as the rows show it: "（无）" for none, in
+// `language`.
+inline void WriteIdText(std::FILE* out, const LearnerId* id, Language language)
 {
-    std::fputs(id->length > 0 ? id->text : "（无）", out);
+    if (id->length > 0) {
+        std::fputs(id->text, out);
+    } else {
+        SayTo(out, language, Msg::kNoId);
+    }
 }
 
 // Writes what a graded row notes beyond its numbers, the notes parted by
@@ -431,18 +485,16 @@ inline void WriteRowNote(std::FILE* out, const GradeBatch* batch, const GradingL
                          bool utf8)
 {
     if (IsUnfinished(graded)) {
-        std::fputs(TextIn(ROW_TEXT("未做完"), utf8), out);
+        SayInBatch(out, batch, utf8, Msg::kUnfinished);
     }
     if (graded->row.repeat_of > 0) {
         if (IsUnfinished(graded)) {
-            std::fputs(TextIn(ROW_TEXT("，"), utf8), out);
+            SayInBatch(out, batch, utf8, Msg::kComma);
         }
-        std::fputs(TextIn(ROW_TEXT("重复（同"), utf8), out);
-        if (graded->repeat_file >= 0 && batch->files != nullptr) {
-            std::fputc(' ', out);
-        }
+        const bool from_file = graded->repeat_file >= 0 && batch->files != nullptr;
+        SayInBatch(out, batch, utf8, from_file ? Msg::kRepeatOfFileLine : Msg::kRepeatOfLine);
         WriteLinePlace(out, batch, graded->repeat_file, graded->row.repeat_of, utf8);
-        std::fputs(TextIn(ROW_TEXT("）"), utf8), out);
+        SayInBatch(out, batch, utf8, Msg::kRepeatClose);
     }
 }
 
@@ -459,15 +511,17 @@ inline void WriteFraction(std::FILE* out, int32_t right, int32_t count)
     WriteInt(out, count);
 }
 
-// Prints the headings of the grading table, one a line, in the order of
-// the parts of a graded line: 行, 练习码, 学号, each kind, 总计, 已答, 备注.
-inline void PrintGradeHeadings()
+// Prints the headings of the grading table, one a line, in `language`, in
+// the order of the parts of a graded line: 行, 练习码, 学号, each kind, 总计,
+// 已答, 备注.
+inline void PrintGradeHeadings(Language language)
 {
-    std::fputs("行\n练习码\n学号\n", stdout);
+    Say(language, Msg::kGradeHeadingsStart);
     for (const KindEntry& kind : Kinds) {
-        std::puts(kind.heading);
+        Say(language, kind.heading);
+        std::putchar('\n');
     }
-    std::fputs("总计\n已答\n备注\n", stdout);
+    Say(language, Msg::kGradeHeadingsEnd);
 }
 
 // Writes the line --grade prints for a graded round: where it came from, its
@@ -476,26 +530,25 @@ inline void PrintGradeHeadings()
 // the row's note.
 inline void PrintGradeLine(const GradeBatch* batch, const GradingLine* graded)
 {
+    const Language language = batch->language;
     const GradeRow& row = graded->row;
     WriteLinePlace(stdout, batch, graded->file, row.line, false);
     char code[ExerciseCodeLength + 1];
     WriteExerciseCode(&graded->record.code, code);
-    std::fputs("：练习码 ", stdout);
-    std::fputs(code, stdout);
-    std::fputs("，学号 ", stdout);
-    WriteIdText(stdout, &graded->record.id);
+    Say(language, Msg::kGradeCode, code);
+    WriteIdText(stdout, &graded->record.id, language);
     for (int32_t kind = 0; kind < KindCount; ++kind) {
-        std::fputs("，", stdout);
-        std::fputs(Kinds[kind].heading, stdout);
+        Say(language, Msg::kComma);
+        Say(language, Kinds[kind].heading);
         std::fputc(' ', stdout);
         WriteFraction(stdout, row.right_by_kind[kind], row.count_by_kind[kind]);
     }
-    std::fputs("，总计 ", stdout);
+    Say(language, Msg::kGradeTotal);
     WriteFraction(stdout, row.right, row.count);
-    std::fputs("，已答 ", stdout);
+    Say(language, Msg::kGradeAnswered);
     WriteFraction(stdout, row.answered, row.count);
     if (HasRowNote(graded)) {
-        std::fputs("，", stdout);
+        Say(language, Msg::kComma);
         WriteRowNote(stdout, batch, graded, false);
     }
     std::putchar('\n');
@@ -506,9 +559,9 @@ inline void PrintGradeLine(const GradeBatch* batch, const GradingLine* graded)
 inline void PrintRefusedLine(const GradeBatch* batch, const GradingLine* graded)
 {
     WriteLinePlace(stdout, batch, graded->file, graded->row.line, false);
-    std::fputs("：", stdout);
-    SayResultsCodeProblem(graded->problem);
-    std::fputs("；原文：", stdout);
+    Say(batch->language, Msg::kColon);
+    SayResultsCodeProblem(graded->problem, batch->language);
+    Say(batch->language, Msg::kLineText);
     std::fputs(graded->shown, stdout);
     std::putchar('\n');
 }
@@ -540,8 +593,8 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
         batch->unfinished += IsUnfinished(graded) ? 1 : 0;
         batch->repeats += first != nullptr ? 1 : 0;
     } else if (outcome == GradedLine::kRefused) {
-        ShowLineText(WholeLine(line), TextIsUtf8, graded->shown);
-        ShowLineText(WholeLine(line), true, graded->shown_utf8);
+        ShowLineText(WholeLine(line), TextIsUtf8, batch->language, graded->shown);
+        ShowLineText(WholeLine(line), true, batch->language, graded->shown_utf8);
         ++batch->refused;
     }
     graded->row.line = line_number;
@@ -556,43 +609,44 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
 // of them were ended early or repeats, how many lines were refused; then,
 // when the batch mixes exercises, a line that says so and lists them with
 // their rounds; and when there were more rounds than the batch remembers, a
-// line that says which went unchecked for repeats.
+// line that says which went unchecked for repeats. In the batch's language.
 inline void PrintGradeSummary(const GradeBatch* batch)
 {
-    PrintValue("批改了 ", batch->graded, " 个结果码");
+    const Language language = batch->language;
+    Say(language, Msg::kGradedCount, batch->graded);
     if (batch->unfinished > 0 || batch->repeats > 0) {
-        std::fputs("（", stdout);
+        Say(language, Msg::kOpenBracket);
         if (batch->unfinished > 0) {
-            PrintValue("未做完 ", batch->unfinished, " 个");
+            Say(language, Msg::kUnfinishedCount, batch->unfinished);
         }
         if (batch->repeats > 0) {
-            std::fputs(batch->unfinished > 0 ? "，" : "", stdout);
-            PrintValue("重复 ", batch->repeats, " 个");
+            if (batch->unfinished > 0) {
+                Say(language, Msg::kComma);
+            }
+            Say(language, Msg::kRepeatCount, batch->repeats);
         }
-        std::fputs("）", stdout);
+        Say(language, Msg::kCloseBracket);
     }
     if (batch->refused > 0) {
-        PrintValue("，", batch->refused, " 行不是有效的结果码");
+        Say(language, Msg::kRefusedCount, batch->refused);
     }
-    std::puts("。");
+    Say(language, Msg::kFullStop);
     if (batch->exercise_count > 1) {
         if (batch->more_exercises) {
-            PrintValue("注意：这批结果码来自 ", MaxListedExercises, " 个以上不同的练习：");
+            Say(language, Msg::kManyMoreExercises, MaxListedExercises);
         } else {
-            PrintValue("注意：这批结果码来自 ", batch->exercise_count, " 个不同的练习：");
+            Say(language, Msg::kManyExercises, batch->exercise_count);
         }
         for (int32_t i = 0; i < batch->exercise_count; ++i) {
             char code[ExerciseCodeLength + 1];
             WriteExerciseCode(&batch->exercises[i].code, code);
-            std::fputs(i > 0 ? "，练习码 " : "练习码 ", stdout);
-            std::fputs(code, stdout);
-            PrintValue(" ", batch->exercises[i].rounds, " 个");
+            Say(language, i > 0 ? Msg::kNextExercise : Msg::kFirstExercise, code);
+            Say(language, Msg::kExerciseRounds, batch->exercises[i].rounds);
         }
-        std::puts(batch->more_exercises ? "，等等。" : "。");
+        Say(language, batch->more_exercises ? Msg::kAndMore : Msg::kFullStop);
     }
     if (batch->too_many_to_remember) {
-        PrintValue("注意：不同的练习和学号超过 ", MaxRememberedRounds,
-                   " 个，之后新出现的没有检查是否重复。\n");
+        Say(language, Msg::kTooManyToRemember, MaxRememberedRounds);
     }
 }
 
@@ -618,20 +672,17 @@ inline void WriteCsvText(std::FILE* out, const char* text)
 // "2/3" as a date.
 inline void WriteCsvHeader(std::FILE* out, const GradeBatch* batch)
 {
+    const Language language = batch->language;
     const bool files = batch->files != nullptr;
     std::fputs(ByteOrderMark, out);
-    std::fputs(files ? u8"文件,行" : u8"行", out);
-    std::fputs(u8",状态,练习码,学号", out);
+    SayUtf8To(out, language, files ? Msg::kCsvFileAndLine : Msg::kCsvLine);
+    SayUtf8To(out, language, Msg::kCsvState);
     for (const KindEntry& kind : Kinds) {
-        std::fputs(",", out);
-        std::fputs(kind.heading_utf8, out);
-        std::fputs(u8" 答对,", out);
-        std::fputs(kind.heading_utf8, out);
-        std::fputs(u8" 题数", out);
+        SayUtf8To(out, language, Msg::kCsvKind, TextUtf8(language, kind.heading));
     }
-    std::fputs(u8",总计 答对,已答,题数", out);
-    std::fputs(files ? u8",重复 文件,重复 行" : u8",重复 行", out);
-    std::fputs(u8",原文,原因\r\n", out);
+    SayUtf8To(out, language, Msg::kCsvTotals);
+    SayUtf8To(out, language, files ? Msg::kCsvRepeatFileAndLine : Msg::kCsvRepeatLine);
+    SayUtf8To(out, language, Msg::kCsvLast);
 }
 
 // Writes the CSV row of a line that was not blank: its state (做完, 未做完
@@ -649,7 +700,11 @@ inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLi
     }
     WriteInt(out, row.line);
     std::fputc(',', out);
-    WriteCsvText(out, refused ? u8"无效" : IsUnfinished(graded) ? u8"未做完" : u8"做完");
+    const Language language = batch->language;
+    const Msg state = refused                ? Msg::kCsvInvalid
+                      : IsUnfinished(graded) ? Msg::kUnfinished
+                                             : Msg::kCsvDone;
+    WriteCsvText(out, TextUtf8(language, state));
     const auto number = [&](int32_t value) {
         std::fputc(',', out);
         if (!refused) {
@@ -691,7 +746,7 @@ inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLi
         WriteCsvText(out, graded->shown_utf8);
     }
     std::fputc(',', out);
-    WriteCsvText(out, refused ? ResultsCodeProblemText(graded->problem).utf8 : "");
+    WriteCsvText(out, refused ? TextUtf8(language, ResultsCodeProblemText(graded->problem)) : "");
     std::fputs("\r\n", out);
 }
 

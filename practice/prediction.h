@@ -50,9 +50,10 @@ inline bool PredictableLine(const Line* command_line, ReadCommand* read)
 // command on `command_line` runs on `Q`, which is left untouched. Prints
 // nothing for kNoOperation; the line of SayAnswerProblem for an unreadable
 // prediction; otherwise the verdict, as a queue-pointers question's
-// feedback gives it, with the slip named, without the worked steps.
+// feedback gives it, with the slip named, without the worked steps. Prints
+// in `language`.
 inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* command_line,
-                                        const Line* prediction_line)
+                                        const Line* prediction_line, Language language)
 {
     PredictionResult result{static_cast<int32_t>(Prediction::kNoOperation),
                             static_cast<int32_t>(Slip::kNone), Q->front, Q->rear};
@@ -74,14 +75,14 @@ inline PredictionResult CheckPrediction(const DoubleQueue* Q, const Line* comman
     if (ReadAnswer(QuestionKind::kQueuePointers, prediction_line, &given, &refusal) !=
         AnswerRead::kAnswer) {
         result.outcome = static_cast<int32_t>(Prediction::kUnreadable);
-        SayAnswerProblem(QuestionKind::kQueuePointers, &refusal);
+        SayAnswerProblem(QuestionKind::kQueuePointers, &refusal, language);
         return result;
     }
     const Slip slip = FindSlip(&question, &given, &right);
     const bool correct = SameAnswer(QuestionKind::kQueuePointers, &given, &right);
     result.outcome = static_cast<int32_t>(correct ? Prediction::kRight : Prediction::kWrong);
     result.slip = static_cast<int32_t>(slip);
-    ShowVerdict(QuestionKind::kQueuePointers, &given, &right, slip);
+    ShowVerdict(QuestionKind::kQueuePointers, &given, &right, slip, language);
     return result;
 }
 

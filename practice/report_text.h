@@ -1,6 +1,7 @@
-// The class report written out: as text, in the programs' character set, the
-// way --grade --report prints it; and as CSV rows (UTF-8), the way
-// --report-csv writes them. Where the report names learners (those behind a
+// The class report written out, in the batch's language: as text, in the
+// programs' character set, the way --grade --report prints it; and as CSV
+// rows (UTF-8), the way --report-csv writes them. Every word is the
+// catalogue's (common/messages.h). Where the report names learners (those behind a
 // slip, those who handed in more than one code), it goes over the batch's
 // lines again through `lines`: a function that calls its argument with each
 // results code of the batch, its file (-1 for standard input) and its line,
@@ -13,6 +14,8 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
 #include "practice/answers.h"
 #include "practice/class_report.h"
 #include "practice/codes.h"
@@ -20,22 +23,22 @@
 #include "practice/kinds.h"
 #include "practice/slips.h"
 
-// Writes a bar of `cells` cells, at least one when `value` is not 0, for
-// `value` of `most`.
-inline void WriteTextBar(int32_t value, int32_t most)
+// Writes, in `language`, a bar of up to TextBarCells cells, at least one
+// when `value` is not 0, for `value` of `most`.
+inline void WriteTextBar(int32_t value, int32_t most, Language language)
 {
     int32_t cells = most > 0 ? (value * TextBarCells + most / 2) / most : 0;
     cells = value > 0 && cells == 0 ? 1 : cells;
     for (int32_t i = 0; i < cells; ++i) {
-        std::fputs("■", stdout);
+        Say(language, Msg::kReportBarCell);
     }
 }
 
-// The name the report gives slip slot `s`: the slip's, as the feedback names
-// it, or for slot 0 the wrong answers no slip explains.
-inline RowText ReportSlipName(int32_t s)
+// The message that names slip slot `s` in the report: the slip's, as the
+// feedback names it, or for slot 0 the wrong answers no slip explains.
+inline Msg ReportSlipName(int32_t s)
 {
-    return s == 0 ? ROW_TEXT("其他错误") : RowText{SlipTexts[s].name, SlipTexts[s].name_utf8};
+    return s == 0 ? Msg::kReportOtherErrors : SlipTexts[s].name;
 }
 
 // Calls `visit(record, file, line, remembered)` for each round of `lines`
@@ -55,207 +58,206 @@ void ForEachCountedRound(const ExerciseReport* report, GradeBatch* batch, Lines 
     });
 }
 
-// The names of the report's columns, as the page heads its tables.
-// (clang-format reflows this list differently on each run, so it is left
-// as it stands.)
-// clang-format off
-#define REPORT_COLUMNS(C)                                                                 \
-    C(kScore, "得分") C(kLearners, "人数") C(kKind, "题型") C(kAnswered, "作答")          \
-    C(kRight, "答对") C(kShareRight, "答对率") C(kUnanswered, "未答") C(kSlip, "失误")    \
-    C(kAnswers, "次数") C(kIds, "学号") C(kQuestion, "题") C(kDiscrimination, "区分度")   \
-    C(kCommonAnswers, "常见答案")
-// clang-format on
-#define REPORT_COLUMN_VALUE(column, text) column,
-#define REPORT_COLUMN_NAME(column, text) #column " "
-#define REPORT_COLUMN_TEXT(column, text) text,
-enum class ReportColumn : int32_t { REPORT_COLUMNS(REPORT_COLUMN_VALUE) };
-constexpr const char* ReportColumnTexts[] = {REPORT_COLUMNS(REPORT_COLUMN_TEXT)};
-
-// Prints the names of the report's columns, one a line, in the order of
+// The report's columns, as the page heads its tables, in the order of
 // ReportColumn.
-inline void PrintReportColumns()
+#define REPORT_COLUMNS(C)                                                               \
+    C(kScore)                                                                           \
+    C(kLearners) C(kKind) C(kAnswered) C(kRight) C(kShareRight) C(kUnanswered) C(kSlip) \
+        C(kAnswers) C(kIds) C(kQuestion) C(kDiscrimination) C(kCommonAnswers)
+#define REPORT_COLUMN_VALUE(column) column,
+#define REPORT_COLUMN_NAME(column) #column " "
+enum class ReportColumn : int32_t { REPORT_COLUMNS(REPORT_COLUMN_VALUE) };
+
+// Prints the names of the report's columns in `language`, one a line, in
+// the order of ReportColumn.
+inline void PrintReportColumns(Language language)
 {
-    for (const char* text : ReportColumnTexts) {
-        std::puts(text);
+    constexpr Msg columns[] = {Msg::kReportColumnScore,        Msg::kReportColumnLearners,
+                               Msg::kReportColumnKind,         Msg::kReportColumnAnswered,
+                               Msg::kReportColumnRight,        Msg::kReportColumnShareRight,
+                               Msg::kReportColumnUnanswered,   Msg::kReportColumnSlip,
+                               Msg::kReportColumnAnswers,      Msg::kReportColumnIds,
+                               Msg::kReportColumnQuestion,     Msg::kReportColumnDiscrimination,
+                               Msg::kReportColumnCommonAnswers};
+    for (const Msg column : columns) {
+        Say(language, column);
+        std::putchar('\n');
     }
 }
 
 // Prints the report's heading: the exercise code, its kinds, how many
 // questions and whether everyone had the same ones.
-inline void PrintReportHeading(const ExerciseReport* report)
+inline void PrintReportHeading(const ExerciseReport* report, Language language)
 {
     char code[ExerciseCodeLength + 1];
     WriteExerciseCode(&report->code, code);
-    std::fputs("班级报告：练习码 ", stdout);
-    std::fputs(code, stdout);
-    std::fputs("（", stdout);
+    Say(language, Msg::kReportHeading, code);
     int32_t kinds[KindCount];
     const int32_t listed = ReportKinds(report, kinds);
     for (int32_t i = 0; i < listed; ++i) {
-        std::fputs(i > 0 ? "、" : "", stdout);
-        std::fputs(Kinds[kinds[i]].heading, stdout);
+        if (i > 0) {
+            Say(language, Msg::kListComma);
+        }
+        Say(language, Kinds[kinds[i]].heading);
     }
-    PrintValue("；", report->code.count, " 题，");
-    std::fputs(report->totals.shared != 0 ? "所有人的题目相同" : "每个学号的题目数字不同", stdout);
-    std::puts("）");
+    Say(language, Msg::kReportHeadingEnd, report->code.count,
+        Text(language, report->totals.shared != 0 ? Msg::kReportShared : Msg::kReportPerLearner));
 }
 
 // Prints who was counted: the learners, the codes and the repeats, who
 // finished; or, for no learner, that there is nothing to count.
-inline void PrintReportCounts(const ExerciseReport* report)
+inline void PrintReportCounts(const ExerciseReport* report, Language language)
 {
     const ClassReport& t = report->totals;
     if (t.learners == 0) {
-        std::puts("这个练习没有可统计的结果码。");
+        Say(language, Msg::kReportNoLearners);
         return;
     }
-    PrintValue("学生 ", t.learners, " 人，");
-    PrintValue("结果码 ", t.rounds, " 个");
+    Say(language, Msg::kReportLearners, t.learners, t.rounds);
     if (t.repeats > 0) {
-        PrintValue("（重复 ", t.repeats, " 个）");
+        Say(language, Msg::kReportRepeats, t.repeats);
     }
-    PrintValue("；做完 ", t.finished, " 人，");
-    PrintValue("未做完 ", t.unfinished, " 人。\n");
+    Say(language, Msg::kReportFinished, t.finished, t.unfinished);
 }
 
 // The sentence that names the learners who handed in more than one code:
 // its lead, then one part for each such learner (the first without the
-// parting "，"), then its end.
-inline void PrintRepeatsLead()
+// parting comma), then its end.
+inline void PrintRepeatsLead(Language language)
 {
-    std::fputs("交了多个结果码的学生只算这批里的最后一个：", stdout);
+    Say(language, Msg::kReportRepeatsLead);
 }
 
 inline void PrintRepeatedLearner(const GradeBatch* batch, const RoundRecord* record, int32_t file,
                                  int32_t line, int32_t codes, bool first)
 {
-    std::fputs(first ? "" : "，", stdout);
-    WriteIdText(stdout, &record->id);
-    PrintValue("（", codes, " 个，算");
+    if (!first) {
+        Say(batch->language, Msg::kComma);
+    }
+    char id[MaxIdLength + 1] = "";
+    std::memcpy(id, record->id.text, static_cast<std::size_t>(record->id.length));
+    Say(batch->language, Msg::kReportRepeated,
+        record->id.length > 0 ? id : Text(batch->language, Msg::kNoId), codes);
     WriteLinePlace(stdout, batch, file, line, false);
-    std::fputs("）", stdout);
+    Say(batch->language, Msg::kCloseBracket);
 }
 
-inline void PrintRepeatsEnd()
+inline void PrintRepeatsEnd(Language language)
 {
-    std::puts("。");
+    Say(language, Msg::kFullStop);
 }
 
-inline void PrintOneLearnerNote()
+inline void PrintOneLearnerNote(Language language)
 {
-    std::puts("只有一个学生：下面的数字只说明这一个人，不代表全班。");
+    Say(language, Msg::kReportOneLearner);
 }
 
 // Prints the heading of the scores' spread.
-inline void PrintScoresHeading(const ExerciseReport* report)
+inline void PrintScoresHeading(const ExerciseReport* report, Language language)
 {
-    PrintValue("得分（总计 X/", report->totals.count, "，未答的题算错）：\n");
+    Say(language, Msg::kReportScores, report->totals.count);
 }
 
 // Prints what score bar `bar` stands for: "4/12", or for a band "30%-39%".
-inline void PrintScoreBarLabel(const ExerciseReport* report, int32_t bar)
+inline void PrintScoreBarLabel(const ExerciseReport* report, int32_t bar, Language language)
 {
     const int32_t count = report->totals.count;
     if (count <= MaxScoreBars) {
-        PrintValue("", bar, "/");
-        WriteInt(stdout, count);
+        Say(language, Msg::kReportScoreBar, bar, count);
         return;
     }
-    PrintValue("", bar * 10, "%-");
-    PrintValue("", bar == ScoreBands - 1 ? 100 : bar * 10 + 9, "%");
+    Say(language, Msg::kReportScoreBand, bar * 10, bar == ScoreBands - 1 ? 100 : bar * 10 + 9);
 }
 
-// Prints "N 人".
-inline void PrintLearners(int32_t learners)
+// Prints "N 人" (N learners).
+inline void PrintLearners(int32_t learners, Language language)
 {
-    PrintValue("", learners, " 人");
+    Say(language, Msg::kReportLearnerCount, learners);
 }
 
 // Prints the mean and the median.
-inline void PrintScoresSummary(const ExerciseReport* report)
+inline void PrintScoresSummary(const ExerciseReport* report, Language language)
 {
-    std::fputs("平均 ", stdout);
-    WriteTenths(stdout, report->totals.mean_tenths);
-    std::fputs("，中位数 ", stdout);
-    WriteTenths(stdout, report->totals.median_tenths);
-    std::puts("。");
+    char mean[16];
+    char median[16];
+    WriteTenthsText(report->totals.mean_tenths, mean);
+    WriteTenthsText(report->totals.median_tenths, median);
+    Say(language, Msg::kReportMeanMedian, mean, median);
 }
 
 // Prints `right` out of `answered` + `unanswered` in percent ("66.7%"), or
-// "—" when there were none.
-inline void PrintShareRight(int32_t right, int32_t answered, int32_t unanswered)
+// a dash when there were none.
+inline void PrintShareRight(int32_t right, int32_t answered, int32_t unanswered, Language language)
 {
     if (answered + unanswered == 0) {
-        std::fputs("—", stdout);
+        Say(language, Msg::kReportNoShare);
         return;
     }
     WriteTenths(stdout, PermilleOf(right, answered + unanswered));
     std::fputs("%", stdout);
 }
 
-inline void PrintKindsHeading()
+inline void PrintKindsHeading(Language language)
 {
-    std::puts("各题型：");
+    Say(language, Msg::kReportKinds);
 }
 
 // Prints the slips' heading, or when no answer was wrong the sentence that
 // says so.
-inline void PrintSlipsHeading(int32_t listed)
+inline void PrintSlipsHeading(int32_t listed, Language language)
 {
-    std::puts(listed > 0 ? "失误（犯的人最多的在前）：" : "失误：没有答错的题。");
+    Say(language, listed > 0 ? Msg::kReportSlips : Msg::kReportNoSlips);
 }
 
 // Prints the heading of the questions' part; for an exercise whose numbers
 // differ by learner, the sentence that says why there is no such part.
-inline void PrintQuestionsHeading(const ExerciseReport* report)
+inline void PrintQuestionsHeading(const ExerciseReport* report, Language language)
 {
-    std::puts(report->totals.shared != 0
-                  ? "各题（区分度：这题答对与否和其余各题得分的相关系数，越大越能分出学得好的和学得"
-                    "差的）："
-                  : "每个学号的题目数字不同，同一题号在各人那里不是同一道题，所以不按题统计。");
+    Say(language, report->totals.shared != 0 ? Msg::kReportQuestions : Msg::kReportNoQuestions);
 }
 
 // Prints "第K题" for question `q` (from 0).
-inline void PrintQuestionLabel(int32_t q)
+inline void PrintQuestionLabel(int32_t q, Language language)
 {
-    PrintValue("第", q + 1, "题");
+    Say(language, Msg::kReportQuestion, q + 1);
 }
 
-// Prints question `q`'s discrimination, or "—" where it cannot be told.
-inline void PrintDiscrimination(const ExerciseReport* report, int32_t q)
+// Prints question `q`'s discrimination, or a dash where it cannot be told.
+inline void PrintDiscrimination(const ExerciseReport* report, int32_t q, Language language)
 {
     int32_t hundredths = 0;
     if (Discrimination(report, q, &hundredths)) {
         WriteHundredths(stdout, hundredths);
     } else {
-        std::fputs("—", stdout);
+        Say(language, Msg::kReportNoShare);
     }
 }
 
-// Writes what an answer is: "对", the slip's name, or "其他".
-inline RowText AnswerStanding(const AnswerTally* answer)
+// The message that says what an answer is: right, the slip's name, or
+// other.
+inline Msg AnswerStanding(const AnswerTally* answer)
 {
-    return answer->right != 0 ? ROW_TEXT("对")
-           : answer->slip != 0
-               ? RowText{SlipTexts[answer->slip].name, SlipTexts[answer->slip].name_utf8}
-               : ROW_TEXT("其他");
+    return answer->right != 0  ? Msg::kReportRight
+           : answer->slip != 0 ? SlipTexts[answer->slip].name
+                               : Msg::kReportOther;
 }
 
 // Prints answer `i` of question `q` as the round reads it, and what it is:
 // "front=3 rear=7（对）".
-inline void PrintTalliedAnswer(const ExerciseReport* report, int32_t q, int32_t i)
+inline void PrintTalliedAnswer(const ExerciseReport* report, int32_t q, int32_t i,
+                               Language language)
 {
     const QuestionTally& tally = report->questions[q];
-    PrintAnswer(static_cast<QuestionKind>(tally.kind), &tally.answers[i].answer);
-    std::fputs("（", stdout);
-    std::fputs(AnswerStanding(&tally.answers[i]).console, stdout);
-    std::fputs("）", stdout);
+    PrintAnswer(static_cast<QuestionKind>(tally.kind), &tally.answers[i].answer, language);
+    Say(language, Msg::kOpenBracket);
+    Say(language, AnswerStanding(&tally.answers[i]));
+    Say(language, Msg::kCloseBracket);
 }
 
-// Prints what stands for the answers beyond those tallied: "其余答案".
-inline void PrintUntalliedAnswers()
+// Prints what stands for the answers beyond those tallied.
+inline void PrintUntalliedAnswers(Language language)
 {
-    std::fputs("其余答案", stdout);
+    Say(language, Msg::kReportUntallied);
 }
 
 // --- the text report ---------------------------------------------------------
@@ -268,7 +270,7 @@ void PrintReportRepeats(const ExerciseReport* report, GradeBatch* batch, Lines l
     if (report->totals.repeats == 0) {
         return;
     }
-    PrintRepeatsLead();
+    PrintRepeatsLead(batch->language);
     bool first = true;
     ForEachCountedRound(report, batch, lines,
                         [&](const RoundRecord* record, int32_t file, int32_t line,
@@ -279,21 +281,20 @@ void PrintReportRepeats(const ExerciseReport* report, GradeBatch* batch, Lines l
                                 first = false;
                             }
                         });
-    PrintRepeatsEnd();
+    PrintRepeatsEnd(batch->language);
 }
 
 // Prints how the scores spread: a bar for each score (or band), with its
 // learners, then the mean and the median.
-inline void PrintReportScores(const ExerciseReport* report)
+inline void PrintReportScores(const ExerciseReport* report, Language language)
 {
     const ClassReport& t = report->totals;
-    PrintScoresHeading(report);
-    const int32_t bars = ScoreBarCount(t.count);
+    PrintScoresHeading(report, language);
     int32_t most = 0;
-    for (int32_t bar = 0; bar < bars; ++bar) {
-        most = std::max(most, LearnersInScoreBar(&t, bar));
+    for (int32_t bar = 0; bar < t.score_bars; ++bar) {
+        most = std::max(most, t.bar_learners[bar]);
     }
-    for (int32_t bar = 0; bar < bars; ++bar) {
+    for (int32_t bar = 0; bar < t.score_bars; ++bar) {
         std::fputs("  ", stdout);
         if (t.count <= MaxScoreBars) {
             WriteIntAligned(stdout, bar, 3);
@@ -304,33 +305,30 @@ inline void PrintReportScores(const ExerciseReport* report)
                        bar == ScoreBands - 1 ? "% " : "%  ");
         }
         std::fputs("| ", stdout);
-        const int32_t learners = LearnersInScoreBar(&t, bar);
-        WriteTextBar(learners, most);
-        std::fputs(learners > 0 ? " " : "", stdout);
-        PrintLearners(learners);
+        WriteTextBar(t.bar_learners[bar], most, language);
+        std::fputs(t.bar_learners[bar] > 0 ? " " : "", stdout);
+        PrintLearners(t.bar_learners[bar], language);
         std::putchar('\n');
     }
     std::fputs("  ", stdout);
-    PrintScoresSummary(report);
+    PrintScoresSummary(report, language);
 }
 
 // Prints each kind: answers given, right, the share right with its bar,
 // and the questions left unanswered.
-inline void PrintReportKinds(const ExerciseReport* report)
+inline void PrintReportKinds(const ExerciseReport* report, Language language)
 {
     const ClassReport& t = report->totals;
-    PrintKindsHeading();
-    int32_t kinds[KindCount];
-    const int32_t listed = ReportKinds(report, kinds);
-    for (int32_t i = 0; i < listed; ++i) {
-        const int32_t k = kinds[i];
+    PrintKindsHeading(language);
+    for (int32_t i = 0; i < t.kinds_listed; ++i) {
+        const int32_t k = t.kind_order[i];
         std::fputs("  ", stdout);
-        std::fputs(Kinds[k].heading, stdout);
-        PrintValue("：作答 ", t.kind_answered[k], "，");
-        PrintValue("答对 ", t.kind_right[k], "，答对率 ");
-        PrintShareRight(t.kind_right[k], t.kind_answered[k], t.kind_unanswered[k]);
-        PrintValue("，未答 ", t.kind_unanswered[k], t.kind_right[k] > 0 ? " " : "");
-        WriteTextBar(t.kind_right[k], t.kind_answered[k] + t.kind_unanswered[k]);
+        Say(language, Kinds[k].heading);
+        Say(language, Msg::kReportKindLine, t.kind_answered[k], t.kind_right[k]);
+        PrintShareRight(t.kind_right[k], t.kind_answered[k], t.kind_unanswered[k], language);
+        Say(language, Msg::kReportUnanswered, t.kind_unanswered[k]);
+        std::fputs(t.kind_right[k] > 0 ? " " : "", stdout);
+        WriteTextBar(t.kind_right[k], t.kind_answered[k] + t.kind_unanswered[k], language);
         std::putchar('\n');
     }
 }
@@ -353,19 +351,18 @@ template <typename Lines>
 void PrintReportSlips(const ExerciseReport* report, GradeBatch* batch, Lines lines)
 {
     const ClassReport& t = report->totals;
-    int32_t slips[SlipCount];
-    const int32_t listed = ReportSlips(&t, slips);
-    PrintSlipsHeading(listed);
-    for (int32_t i = 0; i < listed; ++i) {
-        const int32_t s = slips[i];
+    const Language language = batch->language;
+    PrintSlipsHeading(t.slips_listed, language);
+    for (int32_t i = 0; i < t.slips_listed; ++i) {
+        const int32_t s = t.slip_order[i];
         std::fputs("  ", stdout);
-        std::fputs(ReportSlipName(s).console, stdout);
-        std::fputs("：", stdout);
-        PrintLearners(t.slip_learners[s]);
-        PrintValue("，", t.slip_answers[s], " 次\n");
+        Say(language, ReportSlipName(s));
+        Say(language, Msg::kColon);
+        PrintLearners(t.slip_learners[s], language);
+        Say(language, Msg::kReportSlipCounts, t.slip_answers[s]);
         std::fputs("    ", stdout);
-        std::fputs(ReportColumnTexts[static_cast<int32_t>(ReportColumn::kIds)], stdout);
-        std::fputs("：", stdout);
+        Say(language, Msg::kReportColumnIds);
+        Say(language, Msg::kColon);
         bool first = true;
         ForEachCountedRound(
             report, batch, lines,
@@ -375,7 +372,7 @@ void PrintReportSlips(const ExerciseReport* report, GradeBatch* batch, Lines lin
                 }
                 std::fputs(first ? "" : " ", stdout);
                 first = false;
-                WriteIdText(stdout, &record->id);
+                WriteIdText(stdout, &record->id, language);
             });
         std::putchar('\n');
     }
@@ -384,99 +381,97 @@ void PrintReportSlips(const ExerciseReport* report, GradeBatch* batch, Lines lin
 // Prints each question of an exercise whose questions everyone shared: its
 // kind, share right, discrimination and most common answers; or the
 // sentence that says why there is no such part.
-inline void PrintReportQuestions(const ExerciseReport* report)
+inline void PrintReportQuestions(const ExerciseReport* report, Language language)
 {
     const ClassReport& t = report->totals;
-    PrintQuestionsHeading(report);
+    PrintQuestionsHeading(report, language);
     for (int32_t q = 0; q < t.count && t.shared != 0; ++q) {
         const QuestionTally& tally = report->questions[q];
         std::fputs("  ", stdout);
-        PrintQuestionLabel(q);
+        PrintQuestionLabel(q, language);
         std::fputs(" ", stdout);
-        std::fputs(Kinds[tally.kind].heading, stdout);
-        std::fputs("：答对率 ", stdout);
-        PrintShareRight(tally.right, tally.answered, tally.unanswered);
-        PrintValue("，未答 ", tally.unanswered, "，区分度 ");
-        PrintDiscrimination(report, q);
+        Say(language, Kinds[tally.kind].heading);
+        Say(language, Msg::kReportQuestionLine);
+        PrintShareRight(tally.right, tally.answered, tally.unanswered, language);
+        Say(language, Msg::kReportUnanswered, tally.unanswered);
+        Say(language, Msg::kReportDiscrimination);
+        PrintDiscrimination(report, q, language);
         std::putchar('\n');
         if (tally.tallied == 0) {
             continue;
         }
-        std::fputs("    常见答案：", stdout);
+        Say(language, Msg::kReportCommonAnswers);
         for (int32_t i = 0; i < tally.tallied; ++i) {
-            std::fputs(i > 0 ? "；" : "", stdout);
-            PrintTalliedAnswer(report, q, i);
-            PrintLearners(tally.answers[i].learners);
+            if (i > 0) {
+                Say(language, Msg::kCommandSeparator);
+            }
+            PrintTalliedAnswer(report, q, i, language);
+            Say(language, Msg::kReportAnswerLearners, tally.answers[i].learners);
         }
         if (tally.untallied > 0) {
-            std::fputs("；", stdout);
-            PrintUntalliedAnswers();
+            Say(language, Msg::kCommandSeparator);
+            PrintUntalliedAnswers(language);
             std::fputc(' ', stdout);
-            PrintLearners(tally.untallied);
+            PrintLearners(tally.untallied, language);
         }
         std::putchar('\n');
     }
 }
 
-// Prints the report of one exercise as --grade --report prints it; a report
-// of no learner says so in a sentence.
+// Prints the report of one exercise as --grade --report prints it, in the
+// batch's language; a report of no learner says so in a sentence.
 template <typename Lines>
 void PrintExerciseReport(const ExerciseReport* report, GradeBatch* batch, Lines lines)
 {
+    const Language language = batch->language;
     std::fputs("== ", stdout);
-    PrintReportHeading(report);
-    PrintReportCounts(report);
+    PrintReportHeading(report, language);
+    PrintReportCounts(report, language);
     if (report->totals.learners == 0) {
         return;
     }
     PrintReportRepeats(report, batch, lines);
     if (report->totals.learners == 1) {
-        PrintOneLearnerNote();
+        PrintOneLearnerNote(language);
     }
-    PrintReportScores(report);
-    PrintReportKinds(report);
+    PrintReportScores(report, language);
+    PrintReportKinds(report, language);
     PrintReportSlips(report, batch, lines);
-    PrintReportQuestions(report);
+    PrintReportQuestions(report, language);
 }
 
 // Prints the sentence a batch with no results code at all gives in place
 // of any report; the text report puts "== " before it.
-inline void PrintNothingToReport()
+inline void PrintNothingToReport(Language language)
 {
-    std::puts("班级报告：这批里没有有效的结果码，没有可统计的内容。");
+    Say(language, Msg::kReportNothing);
 }
 
-inline void PrintNoReport()
+inline void PrintNoReport(Language language)
 {
     std::fputs("== ", stdout);
-    PrintNothingToReport();
+    PrintNothingToReport(language);
 }
 
 // --- CSV ---------------------------------------------------------------------
 
-inline void WriteReportCsvHeader(std::FILE* out)
+inline void WriteReportCsvHeader(std::FILE* out, Language language)
 {
     std::fputs(ByteOrderMark, out);
-    std::fputs(u8"练习码,类别,名称,作答,答对,答对率,未答,人数,次数,区分度\r\n", out);
+    SayUtf8To(out, language, Msg::kReportCsvHeader);
 }
 
-// Writes `tenths` of a percent as a CSV field, empty when `whole` is 0.
-inline void WriteCsvShare(std::FILE* out, int32_t part, int32_t whole)
-{
-    if (whole > 0) {
-        WriteTenths(out, PermilleOf(part, whole));
-    }
-}
-
-// Writes the start of a row: the exercise code, the row's class and name.
-inline void WriteReportCsvStart(std::FILE* out, const char* code, const char* category,
-                                RowText name)
+// Writes the start of a row: the exercise code, the row's class and its
+// name (message `name` with `number` for {1}).
+inline void WriteReportCsvStart(std::FILE* out, Language language, const char* code, Msg category,
+                                Msg name, int32_t number = 0)
 {
     WriteCsvText(out, code);
-    std::fputc(',', out);
-    WriteCsvText(out, category);
-    std::fputc(',', out);
-    WriteCsvText(out, name.utf8);
+    std::fputs(",\"", out);
+    SayUtf8To(out, language, category);
+    std::fputs("\",\"", out);
+    SayUtf8To(out, language, name, number);
+    std::fputc('"', out);
 }
 
 // Writes 作答, 答对, 答对率 and 未答.
@@ -488,15 +483,17 @@ inline void WriteReportCsvCounts(std::FILE* out, int32_t answered, int32_t right
     std::fputc(',', out);
     WriteInt(out, right);
     std::fputc(',', out);
-    WriteCsvShare(out, right, answered + unanswered);
+    if (answered + unanswered > 0) {
+        WriteTenths(out, PermilleOf(right, answered + unanswered));
+    }
     std::fputc(',', out);
     WriteInt(out, unanswered);
 }
 
-// Writes the report's rows: each question (for an exercise everyone had
-// the same questions of), each kind, each slip and the other wrong
-// answers; a report of no learner writes none.
-inline void WriteReportCsvRows(std::FILE* out, const ExerciseReport* report)
+// Writes the report's rows in `language`: each question (for an exercise
+// everyone had the same questions of), each kind, each slip and the other
+// wrong answers; a report of no learner writes none.
+inline void WriteReportCsvRows(std::FILE* out, const ExerciseReport* report, Language language)
 {
     const ClassReport& t = report->totals;
     if (t.learners == 0) {
@@ -506,10 +503,8 @@ inline void WriteReportCsvRows(std::FILE* out, const ExerciseReport* report)
     WriteExerciseCode(&report->code, code);
     for (int32_t q = 0; q < t.count && t.shared != 0; ++q) {
         const QuestionTally& tally = report->questions[q];
-        WriteCsvText(out, code);
-        std::fputs(u8",\"题\",\"第", out);
-        WriteInt(out, q + 1);
-        std::fputs(u8"题\"", out);
+        WriteReportCsvStart(out, language, code, Msg::kReportCsvQuestion, Msg::kReportQuestion,
+                            q + 1);
         WriteReportCsvCounts(out, tally.answered, tally.right, tally.unanswered);
         std::fputs(",,,", out);
         int32_t hundredths = 0;
@@ -518,19 +513,15 @@ inline void WriteReportCsvRows(std::FILE* out, const ExerciseReport* report)
         }
         std::fputs("\r\n", out);
     }
-    int32_t kinds[KindCount];
-    const int32_t kind_count = ReportKinds(report, kinds);
-    for (int32_t i = 0; i < kind_count; ++i) {
-        const int32_t k = kinds[i];
-        WriteReportCsvStart(out, code, u8"题型", RowText{Kinds[k].heading, Kinds[k].heading_utf8});
+    for (int32_t i = 0; i < t.kinds_listed; ++i) {
+        const int32_t k = t.kind_order[i];
+        WriteReportCsvStart(out, language, code, Msg::kReportCsvKind, Kinds[k].heading);
         WriteReportCsvCounts(out, t.kind_answered[k], t.kind_right[k], t.kind_unanswered[k]);
         std::fputs(",,,\r\n", out);
     }
-    int32_t slips[SlipCount];
-    const int32_t slip_count = ReportSlips(&t, slips);
-    for (int32_t i = 0; i < slip_count; ++i) {
-        const int32_t s = slips[i];
-        WriteReportCsvStart(out, code, u8"失误", ReportSlipName(s));
+    for (int32_t i = 0; i < t.slips_listed; ++i) {
+        const int32_t s = t.slip_order[i];
+        WriteReportCsvStart(out, language, code, Msg::kReportCsvSlip, ReportSlipName(s));
         std::fputs(",,,,,", out);
         WriteInt(out, t.slip_learners[s]);
         std::fputc(',', out);

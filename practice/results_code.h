@@ -11,24 +11,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "practice/answers.h"
 #include "practice/codes.h"
 #include "practice/kinds.h"
 #include "practice/layout.h"
-
-// A text in the programs' character set, for the lines printed, and in
-// UTF-8, for the CSV, written once as ROW_TEXT("...").
-struct RowText {
-    const char* console;
-    const char* utf8;
-};
-#define ROW_TEXT(text) (RowText{text, u8##text})
-
-inline const char* TextIn(RowText text, bool utf8)
-{
-    return utf8 ? text.utf8 : text.console;
-}
 
 constexpr int32_t ResultsCheckLength = 5;  // 25 bits: a 0 and the 24-bit CRC
 constexpr int32_t MaxResultsCodeLength =
@@ -257,35 +246,35 @@ inline CodeProblem ReadResultsCode(TextCursor text, RoundRecord* record)
     return CodeProblem::kNone;
 }
 
-// Why a results code was refused, in the programs' character set and in
-// UTF-8 (for the CSV).
-inline RowText ResultsCodeProblemText(CodeProblem problem)
+// Why a results code was refused: the catalogue's message (Msg::kNoText for
+// kNone).
+inline Msg ResultsCodeProblemText(CodeProblem problem)
 {
     switch (problem) {
     case CodeProblem::kNone:
         break;
     case CodeProblem::kLength:
-        return ROW_TEXT("不是结果码：太短");
+        return Msg::kResultsTooShort;
     case CodeProblem::kTooLong:
-        return ROW_TEXT("不是结果码：太长");
+        return Msg::kResultsTooLong;
     case CodeProblem::kLookAlike:
     case CodeProblem::kCharacter:
-        return ROW_TEXT("不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）");
+        return Msg::kResultsCharacter;
     case CodeProblem::kExtraWords:
-        return ROW_TEXT("不是结果码：一行只能有一个结果码");
+        return Msg::kResultsExtraWords;
     case CodeProblem::kCheck:
-        return ROW_TEXT("结果码的校验不符：抄错了或被改动过");
+        return Msg::kResultsCheck;
     case CodeProblem::kContent:
-        return ROW_TEXT("结果码的内容无效：不是本程序给出的");
+        return Msg::kResultsContent;
     }
-    return RowText{"", ""};
+    return Msg::kNoText;
 }
 
-// Writes why a results code was refused (without a line end: the grader puts
-// it after the line's number).
-inline void SayResultsCodeProblem(CodeProblem problem)
+// Writes why a results code was refused, in `language` (without a line end:
+// the grader puts it after the line's number).
+inline void SayResultsCodeProblem(CodeProblem problem, Language language)
 {
-    std::fputs(ResultsCodeProblemText(problem).console, stdout);
+    Say(language, ResultsCodeProblemText(problem));
 }
 
 #endif

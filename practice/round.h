@@ -12,7 +12,9 @@
 
 #include "common/console_io.h"
 #include "common/index_list.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
@@ -24,9 +26,6 @@
 #include "practice/results_code.h"
 #include "practice/slips.h"
 #include "searchlab/table_search.h"
-
-// The prompt each question ends with.
-constexpr const char* AnswerPrompt = "答案：";
 
 #define VERDICTS(F) \
     F(kNoAnswer)    \
@@ -54,6 +53,7 @@ struct RoundEnd {
 constexpr const char* RoundEndFields = ROUND_END_FIELDS(FIELD_NAME);
 
 struct PracticeRound {
+    Language language;   // what the round is shown in; its codes do not depend on it
     RoundRecord record;  // the code, the id and the answers so far
     Question question;   // the question being asked
     AnswerResult result;
@@ -64,10 +64,11 @@ struct PracticeRound {
     char results_code[MaxResultsCodeLength + 1];  // once the round is over
 };
 
-// Writes the line that asks the question of `kind`.
-inline void AskFor(QuestionKind kind)
+// Writes the line that asks the question of `kind`, in `language`.
+inline void AskFor(QuestionKind kind, Language language)
 {
-    std::puts(KindEntryOf(kind).ask);
+    Say(language, KindEntryOf(kind).ask, Text(language, Msg::kAnswerEmpty),
+        Text(language, Msg::kAnswerNotFound), BoundedLoopCode);
 }
 
 // Writes command `i` of `question` as dequelab takes it: "hi 5", "ho".
@@ -82,14 +83,16 @@ inline void WriteCommand(const Question* question, int32_t i)
 // Writes the commands of `question` as dequelab takes them, "命令：hi 5；ho",
 // and the line that glosses each of them once, in the order they first
 // appear: "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead）".
-inline void ShowCommands(const Question* question)
+inline void ShowCommands(const Question* question, Language language)
 {
-    std::fputs("命令：", stdout);
+    Say(language, Msg::kCommandsLine);
     for (int32_t i = 0; i < question->view.command_count; ++i) {
-        std::fputs(i > 0 ? "；" : "", stdout);
+        if (i > 0) {
+            Say(language, Msg::kCommandSeparator);
+        }
         WriteCommand(question, i);
     }
-    std::fputs("\n其中 ", stdout);
+    Say(language, Msg::kWhereCommands);
     for (int32_t i = 0; i < question->view.command_count; ++i) {
         const Command command = question->commands[i];
         const Command* const earlier =
@@ -98,51 +101,49 @@ inline void ShowCommands(const Question* question)
             continue;
         }
         const CommandEntry* entry = EntryOf(command);
-        std::fputs(i > 0 ? "，" : "", stdout);
-        std::fputs(entry->short_name, stdout);
-        std::fputs(" 是", stdout);
-        std::fputs(entry->gloss, stdout);
-        std::fputs("（", stdout);
-        std::fputs(entry->name, stdout);
-        std::fputs("）", stdout);
+        if (i > 0) {
+            Say(language, Msg::kComma);
+        }
+        Say(language, Msg::kCommandGloss, entry->short_name, Text(language, WordsOf(entry).gloss),
+            entry->name);
     }
     std::putchar('\n');
 }
 
-// Writes the question's heading line: "第K题（共N题）：" and its kind.
-inline void ShowHeading(const Question* question)
+// Writes the question's heading line: "第K题（共N题）：" and its kind, in
+// `language`.
+inline void ShowHeading(const Question* question, Language language)
 {
-    PrintValue("第", question->view.number, "题（共");
-    PrintValue("", question->view.total, "题）：");
-    std::puts(KindEntryOf(KindOf(question)).heading);
+    Say(language, Msg::kQuestionHeading, question->view.number, question->view.total,
+        Text(language, KindEntryOf(KindOf(question)).heading));
 }
 
 // Writes what the question asks about the queue or table it shows: the
-// commands line or the key line, then what to answer.
-inline void ShowTask(const Question* question)
+// commands line or the key line, then what to answer, in `language`.
+inline void ShowTask(const Question* question, Language language)
 {
     const QuestionKind kind = KindOf(question);
     if (IsQueueKind(kind)) {
-        ShowCommands(question);
+        ShowCommands(question, language);
     } else {
-        PrintValue("要查找的数：", question->view.key, "\n");
+        Say(language, Msg::kKeyLine, question->view.key);
     }
-    AskFor(kind);
+    AskFor(kind, language);
 }
 
 // Writes the question: a blank line, its heading, the queue as dequelab
 // shows it and the commands, or the table as searchlab lists it and the
-// key, and what to answer. The prompt is the caller's.
-inline void ShowQuestion(const Question* question)
+// key, and what to answer, in `language`. The prompt is the caller's.
+inline void ShowQuestion(const Question* question, Language language)
 {
     std::putchar('\n');
-    ShowHeading(question);
+    ShowHeading(question, language);
     if (IsQueueKind(KindOf(question))) {
-        DrawRing(&question->queue);
+        DrawRing(&question->queue, language);
     } else {
-        ShowTable(&question->table);
+        ShowTable(&question->table, language);
     }
-    ShowTask(question);
+    ShowTask(question, language);
 }
 
 // The most elements a question's start lists whole; a longer queue lists
@@ -153,24 +154,23 @@ constexpr int32_t StartShownAtEachEnd = 10;
 // Writes the elements of `Q` from head to tail with their slots, as
 // dequelab lists them, but a queue of more than StartShownWhole elements
 // only with its first and last StartShownAtEachEnd and the line
-// "……（省略中间N个元素，槽位A到B）" between them.
-inline void ListElementsBriefly(const DoubleQueue* Q)
+// "……（省略中间N个元素，槽位A到B）" between them. In `language`.
+inline void ListElementsBriefly(const DoubleQueue* Q, Language language)
 {
     const int32_t count = Count(Q);
     if (count <= StartShownWhole) {
-        ListElements(Q);
+        ListElements(Q, language);
         return;
     }
-    std::puts("队头到队尾（槽位:元素）：");
+    Say(language, Msg::kElements);
     IndexList list = StartIndexList(stdout);
     int32_t slot = RingNext(Q->front);
     for (int32_t n = 1; n <= count; ++n, slot = RingNext(slot)) {
         if (n == StartShownAtEachEnd + 1) {
             EndIndexList(&list);
             const int32_t left_out = count - 2 * StartShownAtEachEnd;
-            PrintValue("  ……（省略中间", left_out, "个元素，");
-            PrintValue("槽位", slot, "到");
-            PrintValue("", (slot + left_out - 1) % DoubleQueueSize, "）\n");
+            Say(language, Msg::kElementsLeftOut, left_out, slot,
+                (slot + left_out - 1) % DoubleQueueSize);
             slot = (slot + left_out - 1) % DoubleQueueSize;
             n += left_out - 1;
             continue;
@@ -194,27 +194,24 @@ inline int32_t WorkedParts(const Question* question)
 // Writes the tests of the loop `for (i = n; i >= 1; --i) if (r[i] == k)
 // return i;` on `table`, one line each, numbered by its index test:
 // "下标测试3：i = 11，11 >= 1 成立；比较 r[11] = 22，不等于 21".
-inline void ShowBoundedLoop(const Table* table, const TableSearch* search)
+inline void ShowBoundedLoop(const Table* table, const TableSearch* search, Language language)
 {
     const int32_t k = search->key;
-    std::puts("不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：");
+    Say(language, Msg::kBoundedLoopHeading, BoundedLoopCode);
     int32_t test = 1;
     for (int32_t i = table->n;; --i, ++test) {
-        PrintValue("下标测试", test, "：");
-        PrintValue("i = ", i, "，");
+        Say(language, Msg::kIndexTest, test, i);
         if (i < 1) {
-            PrintValue("", i, " >= 1 不成立，循环结束，返回 0\n");
+            Say(language, Msg::kIndexTestFails, i);
             return;
         }
-        PrintValue("", i, " >= 1 成立；");
-        PrintValue("比较 r[", i, "] = ");
-        WriteInt(stdout, table->r[i]);
+        Say(language, Msg::kIndexTestHolds, i);
+        Say(language, Msg::kCompare, i, table->r[i]);
         if (table->r[i] == k) {
-            PrintValue("，等于 ", k, "，");
-            PrintValue("返回 ", i, "\n");
+            Say(language, Msg::kEqualReturns, k, i);
             return;
         }
-        PrintValue("，不等于 ", k, "\n");
+        Say(language, Msg::kNotEqualTo, k);
     }
 }
 
@@ -223,51 +220,51 @@ inline void ShowBoundedLoop(const Table* table, const TableSearch* search)
 // arithmetic and the status line after it; for the search, the scan as
 // searchlab shows it; for 查找·对比, the sentinel's scan under its own
 // heading, the bounded loop's tests (ShowBoundedLoop), and the two counts.
-inline void ShowWorkedPart(const Question* question, int32_t part)
+inline void ShowWorkedPart(const Question* question, int32_t part, Language language)
 {
     if (IsQueueKind(KindOf(question))) {
         DoubleQueue Q = question->queue;
         for (int32_t i = 0; i < part; ++i) {
             RunQuietly(&Q, question->commands[i], question->arguments[i]);
         }
-        PrintValue("第", part + 1, "条命令：");
+        Say(language, Msg::kCommandNumber, part + 1);
         WriteCommand(question, part);
         std::putchar('\n');
         const DoubleQueue before = Q;
-        const LineResult result = Run(&Q, question->commands[part], question->arguments[part]);
-        ShowQueueSteps(&before, &Q, result);
+        const LineResult result =
+            Run(&Q, question->commands[part], question->arguments[part], Language::kChinese);
+        ShowQueueSteps(&before, &Q, result, language);
         PrintQueueStatus(&Q);
         return;
     }
     Table copy = question->table;
     const TableSearch search = SearchTable(&copy, question->view.key);
     if (KindOf(question) != QuestionKind::kSearchBounded) {
-        ShowSearch(&copy, &search);
+        ShowSearch(&copy, &search, language);
         return;
     }
     switch (part) {
     case 0:
-        std::puts("带哨兵的 SeqSearch：");
-        ShowSearch(&copy, &search);
+        Say(language, Msg::kSentinelSearchHeading);
+        ShowSearch(&copy, &search, language);
         break;
     case 1:
-        ShowBoundedLoop(&copy, &search);
+        ShowBoundedLoop(&copy, &search, language);
         break;
     default:
-        PrintValue("两者对比：带哨兵的 SeqSearch 比较 ", search.comparisons, " 次；");
-        PrintValue("不用哨兵的循环做下标测试 i >= 1 共 ", search.bounded_index_tests, " 次、");
-        PrintValue("比较 r[i] == k 共 ", search.bounded_value_tests, " 次\n");
+        Say(language, Msg::kBothCounts, search.comparisons, search.bounded_index_tests,
+            search.bounded_value_tests);
         break;
     }
 }
 
 // Writes the worked steps of `question`: the line "过程：", then each of
 // its parts (ShowWorkedPart).
-inline void ShowWorkedSteps(const Question* question)
+inline void ShowWorkedSteps(const Question* question, Language language)
 {
-    std::puts("过程：");
+    Say(language, Msg::kWorkedSteps);
     for (int32_t part = 0; part < WorkedParts(question); ++part) {
-        ShowWorkedPart(question, part);
+        ShowWorkedPart(question, part, language);
     }
 }
 
@@ -275,76 +272,83 @@ inline void ShowWorkedSteps(const Question* question)
 // "错误：" with both answers and then, where `slip` gives `given`, the
 // slip's sentence.
 inline void ShowVerdict(QuestionKind kind, const GivenAnswer* given, const GivenAnswer* right,
-                        Slip slip)
+                        Slip slip, Language language)
 {
     if (SameAnswer(kind, given, right)) {
-        std::fputs("正确：", stdout);
-        PrintAnswer(kind, given);
+        Say(language, Msg::kRight);
+        PrintAnswer(kind, given, language);
         std::putchar('\n');
         return;
     }
-    std::fputs("错误：你答 ", stdout);
-    PrintAnswer(kind, given);
-    std::fputs("，正确答案是 ", stdout);
-    PrintAnswer(kind, right);
+    Say(language, Msg::kWrongYouAnswered);
+    PrintAnswer(kind, given, language);
+    Say(language, Msg::kRightAnswerIs);
+    PrintAnswer(kind, right, language);
     std::putchar('\n');
     if (slip != Slip::kNone) {
-        std::puts(SlipTextOf(slip).sentence);
+        Say(language, SlipTextOf(slip).sentence, DoubleQueueSize - 1);
     }
 }
 
 // Writes the feedback on `given`: its verdict, and after a wrong answer the
 // worked steps.
 inline void ShowFeedback(const Question* question, const GivenAnswer* given,
-                         const GivenAnswer* right, Slip slip)
+                         const GivenAnswer* right, Slip slip, Language language)
 {
     const QuestionKind kind = KindOf(question);
-    ShowVerdict(kind, given, right, slip);
+    ShowVerdict(kind, given, right, slip, language);
     if (!SameAnswer(kind, given, right)) {
-        ShowWorkedSteps(question);
+        ShowWorkedSteps(question, language);
     }
 }
 
-// Writes a blank line, the summary of the round so far, the line "score=X/N" and the
-// line "结果码：R", and marks the round over.
+// Writes a blank line, the summary of the round so far, the line
+// "score=X/N" and the line "结果码：R", in the round's language, and marks
+// the round over.
 inline void EndRound(PracticeRound* round)
 {
+    const Language language = round->language;
     const int32_t asked = round->record.answered;
     const int32_t right = round->result.right;
-    PrintValue("\n练习结束：共答", asked, "题，");
-    PrintValue("答对", right, "题\n");
+    Say(language, Msg::kRoundOver, asked, right);
     if (asked > 0) {
-        std::fputs("各题型答对：", stdout);
+        Say(language, Msg::kRightByKind);
         bool first = true;
         for (int32_t kind = 0; kind < KindCount; ++kind) {
             if (round->asked_by_kind[kind] == 0) {
                 continue;
             }
-            std::fputs(first ? "" : "，", stdout);
+            if (!first) {
+                Say(language, Msg::kComma);
+            }
             first = false;
-            std::fputs(Kinds[kind].heading, stdout);
+            Say(language, Kinds[kind].heading);
             PrintValue(" ", round->right_by_kind[kind], "/");
             WriteInt(stdout, round->asked_by_kind[kind]);
         }
         std::putchar('\n');
-        std::fputs("出现的常见错误：", stdout);
+        Say(language, Msg::kSlipsSeen);
         first = true;
         for (int32_t s = 1; s < SlipCount; ++s) {
             if (round->slips_seen[s] == 0) {
                 continue;
             }
-            std::fputs(first ? "" : "，", stdout);
+            if (!first) {
+                Say(language, Msg::kComma);
+            }
             first = false;
-            std::fputs(SlipTexts[s].name, stdout);
-            PrintValue(" ", round->slips_seen[s], "次");
+            Say(language, SlipTexts[s].name);
+            Say(language, Msg::kSlipTimes, round->slips_seen[s]);
         }
-        std::puts(first ? "没有" : "");
+        if (first) {
+            Say(language, Msg::kNone);
+        }
+        std::putchar('\n');
     }
     PrintValue("score=", right, "/");
     PrintValue("", asked, "\n");
     WriteResultsCode(&round->record, round->results_code);
-    std::fputs("结果码：", stdout);
-    std::puts(round->results_code);
+    Say(language, Msg::kResultsCodeLine, round->results_code);
     round->end = RoundEnd{1, right, asked};
 }
 
@@ -357,26 +361,26 @@ inline void NextQuestion(PracticeRound* round)
         return;
     }
     MakeQuestion(&round->record.code, &round->record.id, round->record.answered, &round->question);
-    ShowQuestion(&round->question);
+    ShowQuestion(&round->question, round->language);
 }
 
-// Starts the round of `code` for the learner `id`: writes the line
-// "练习码：CODE" (and "学号：ID" when there is one), a line on how to answer,
-// and the first question.
-inline void StartRound(PracticeRound* round, const ExerciseCode* code, const LearnerId* id)
+// Starts the round of `code` for the learner `id`, shown in `language`:
+// writes the line "练习码：CODE" (and "学号：ID" when there is one), a line
+// on how to answer, and the first question.
+inline void StartRound(PracticeRound* round, const ExerciseCode* code, const LearnerId* id,
+                       Language language)
 {
     *round = PracticeRound{};
+    round->language = language;
     round->record.code = *code;
     round->record.id = *id;
     char text[ExerciseCodeLength + 1];
     WriteExerciseCode(code, text);
-    std::fputs("练习码：", stdout);
-    std::puts(text);
+    Say(language, Msg::kExerciseCodeLine, text);
     if (id->length > 0) {
-        std::fputs("学号：", stdout);
-        std::puts(id->text);
+        Say(language, Msg::kLearnerIdLine, id->text);
     }
-    PrintValue("共", code->count, "题。每题写出答案后回车；输入 q 提前结束，也会给出结果码。\n");
+    Say(language, Msg::kRoundStart, code->count);
     NextQuestion(round);
 }
 
@@ -401,7 +405,7 @@ inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
         return read;
     case AnswerRead::kUnreadable:
         round->result.verdict = static_cast<int32_t>(Verdict::kUnreadable);
-        SayAnswerProblem(kind, &refusal);
+        SayAnswerProblem(kind, &refusal, round->language);
         return read;
     case AnswerRead::kAnswer:
         break;
@@ -418,7 +422,7 @@ inline AnswerRead AnswerLine(PracticeRound* round, const Line* line)
     round->result.asked = round->record.answered;
     round->result.verdict = static_cast<int32_t>(correct ? Verdict::kRight : Verdict::kWrong);
     round->result.slip = static_cast<int32_t>(slip);
-    ShowFeedback(&round->question, &given, &right, slip);
+    ShowFeedback(&round->question, &given, &right, slip, round->language);
     return read;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
@@ -17,53 +18,39 @@
 
 // The slips, one row each: its enumerator, a few words naming it for the
 // round's summary, and the sentence the feedback gives, what the slip is and
-// what is right. kNone, no slip, comes first with no words. What each slip
-// does is SlipAnswers' (below).
-#define PRACTICE_SLIPS(S)                                                                                                  \
-    S(kNone, "", "")                                                                                                       \
-    S(kNoModulo, "忘了绕回（取模）",                                                                                       \
-      "这是忘了绕回得到的结果：环上 99 的下一个槽位是 0，0 的前一个槽位是 99，"              \
-      "元素个数也要按环来算。")                                                                                            \
-    S(kWrongEnd, "弄反了队头和队尾",                                                                                       \
-      "这是在另一端操作得到的结果：队头一端由 front 管，队尾一端由 rear 管。")                                             \
-    S(kFrontIsHead, "把 front 当成队头元素",                                                                               \
-      "这是把 front 当成队头元素所在槽位得到的结果：front 所在的槽位总是空闲的，"            \
-      "队头元素在 front 的下一个槽位。")                                                                                   \
-    S(kFullEmptyConfused, "弄混了队满和队空",                                                                              \
-      "这是把队满和队空弄混得到的结果：front == rear 表示队空，RingNext(rear) == front "              \
-      "表示队满。")                                                                                                        \
-    S(kSentinelNotCounted, "没有数与哨兵的比较",                                                                           \
-      "这是没有数与哨兵 r[0] 那次比较得到的结果：没有找到时，扫描最后要比较 r[0] 才停下。")                                \
-    S(kSentinelCountedTwice, "多数了与哨兵的比较",                                                                         \
-      "这是多数了一次与哨兵的比较得到的结果：写入 r[0] 不是比较，r[0] 至多比较一次，"     \
-      "在前面找到时根本不比较它。")                                                                                        \
-    S(kFirstOccurrence, "取了第一次出现的位置",                                                                            \
-      "这是取第一次出现的位置得到的结果：SeqSearch 从 r[n] 往前找，停在最后一次出现的位置。")                              \
-    S(kZeroBased, "位置从 0 数起",                                                                                         \
-      "这是位置从 0 数起得到的结果：数表存放在下标 1 到 n，没有找到时 SeqSearch 返回 0。")                                 \
-    S(kScanFromFront, "从 r[1] 往后找",                                                                                    \
-      "这是从 r[1] 往后找得到的结果：SeqSearch 从 r[n] 往前找。")                                                          \
-    S(kLastIndexTestNotCounted, "没有数最后一次下标测试",                                                                  \
-      "这是没有数最后那次下标测试得到的结果：没有找到时，i 减到 0，还要测试一次 i >= 1 " \
-      "才结束循环。")                                                                                                      \
-    S(kBothTestsCounted, "把数值比较也数进去了",                                                                           \
-      "这是把数值比较 r[i] == k 也数进去得到的结果：这里只数下标测试 i >= 1。")
+// what is right (the catalogue's; a sentence's {1} is the ring's last slot).
+// kNone, no slip, comes first with no words. What each slip does is
+// SlipAnswers' (below).
+#define PRACTICE_SLIPS(S)                                                                      \
+    S(kNone, Msg::kNoText, Msg::kNoText)                                                       \
+    S(kNoModulo, Msg::kSlipNoModulo, Msg::kSlipNoModuloSentence)                               \
+    S(kWrongEnd, Msg::kSlipWrongEnd, Msg::kSlipWrongEndSentence)                               \
+    S(kFrontIsHead, Msg::kSlipFrontIsHead, Msg::kSlipFrontIsHeadSentence)                      \
+    S(kFullEmptyConfused, Msg::kSlipFullEmptyConfused, Msg::kSlipFullEmptyConfusedSentence)    \
+    S(kSentinelNotCounted, Msg::kSlipSentinelNotCounted, Msg::kSlipSentinelNotCountedSentence) \
+    S(kSentinelCountedTwice, Msg::kSlipSentinelCountedTwice,                                   \
+      Msg::kSlipSentinelCountedTwiceSentence)                                                  \
+    S(kFirstOccurrence, Msg::kSlipFirstOccurrence, Msg::kSlipFirstOccurrenceSentence)          \
+    S(kZeroBased, Msg::kSlipZeroBased, Msg::kSlipZeroBasedSentence)                            \
+    S(kScanFromFront, Msg::kSlipScanFromFront, Msg::kSlipScanFromFrontSentence)                \
+    S(kLastIndexTestNotCounted, Msg::kSlipLastIndexTestNotCounted,                             \
+      Msg::kSlipLastIndexTestNotCountedSentence)                                               \
+    S(kBothTestsCounted, Msg::kSlipBothTestsCounted, Msg::kSlipBothTestsCountedSentence)
 
 #define SLIP_VALUE(slip, name, sentence) slip,
 #define SLIP_NAME(slip, name, sentence) #slip " "
-#define SLIP_TEXT(slip, name, sentence) {name, u8##name, sentence},
+#define SLIP_TEXT(slip, name, sentence) {name, sentence},
 
 enum class Slip : int32_t { PRACTICE_SLIPS(SLIP_VALUE) };
 
 struct SlipText {
-    const char* name;       // a few words, for the round's summary and the class report
-    const char* name_utf8;  // the same, in UTF-8 whatever the build, for the CSV
-    const char* sentence;   // what the slip is and what is right, for the feedback
+    Msg name;      // a few words, for the round's summary
+    Msg sentence;  // what the slip is and what is right, for the feedback
 };
 
 constexpr SlipText SlipTexts[] = {PRACTICE_SLIPS(SLIP_TEXT)};
 constexpr int32_t SlipCount = static_cast<int32_t>(sizeof SlipTexts / sizeof SlipTexts[0]);
-static_assert(static_cast<int32_t>(Slip::kNone) == 0 && SlipTexts[0].name[0] == '\0',
+static_assert(static_cast<int32_t>(Slip::kNone) == 0 && SlipTexts[0].name == Msg::kNoText,
               "kNone, no slip, is the first row and has no words");
 
 inline const SlipText& SlipTextOf(Slip slip)

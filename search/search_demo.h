@@ -8,6 +8,8 @@
 #include <cstdio>
 
 #include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "common/stream_status.h"
 #include "search/demo_table.h"
@@ -24,12 +26,12 @@ struct SearchDemo {
     SEARCH_DEMO_FIELDS(NAMED_FIELD)
 };
 
-// Runs the script on `demo`, printing to standard output and reading
-// standard input, then closes standard output. Its status is 0, also at the
+// Runs the script on `demo`, printing to standard output in `language` and
+// reading standard input, then closes standard output. Its status is 0, also at the
 // end of the input or on input that holds no number; or 1 after a line on
 // standard error when standard input or output fails, the rest of `demo`
 // then as the script had left it.
-inline void RunSearchDemo(SearchDemo* demo)
+inline void RunSearchDemo(SearchDemo* demo, Language language)
 {
     // Slot 0 is the sentinel slot, starting at 0; the data are in slots 1 to N.
     demo->r[0] = 0;
@@ -45,15 +47,15 @@ inline void RunSearchDemo(SearchDemo* demo)
         std::putchar('\t');
     }
     std::putchar('\n');
-    std::fputs("请输入一个数:", stdout);
-    if (OutputFailed(SearchDemoName)) {
+    Say(language, Msg::kAskNumber);
+    if (OutputFailed(SearchDemoName, language)) {
         demo->status = ExitFailure;
         return;
     }
 
     // Input that holds no number is not searched for: it is simply not found.
     demo->key_read = ReadInt(stdin, &demo->key) == 1 ? 1 : 0;
-    if (InputFailed(SearchDemoName)) {
+    if (InputFailed(SearchDemoName, language)) {
         demo->status = ExitFailure;
         return;
     }
@@ -61,14 +63,11 @@ inline void RunSearchDemo(SearchDemo* demo)
         demo->result = SeqSearch(demo->r, N, demo->key);
     }
     if (demo->result != 0) {
-        WriteInt(stdout, demo->key);
-        std::fputs("在数组的下标是", stdout);
-        WriteInt(stdout, demo->result);
-        std::putchar('\n');
+        Say(language, Msg::kFoundAt, demo->key, demo->result);
     } else {
-        std::puts("没有找到");
+        Say(language, Msg::kNotFound);
     }
-    demo->status = FinishOutput(SearchDemoName);
+    demo->status = FinishOutput(SearchDemoName, language);
 }
 
 #endif

@@ -9,7 +9,9 @@
 
 #include "common/console_io.h"
 #include "common/index_list.h"
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "search/demo_table.h"
 #include "search/seq_search.h"
@@ -88,19 +90,19 @@ inline bool ListingElides(const Table* table)
     return elided < ListingLines(table, 1, n);
 }
 
-// Shows how many numbers `table` holds and lists them with their slots.
-inline void ShowTable(const Table* table)
+// Shows how many numbers `table` holds and lists them with their slots, in
+// `language`.
+inline void ShowTable(const Table* table, Language language)
 {
-    PrintValue("数表共", table->n, "个数，");
-    PrintValue("存放在下标1到", table->n, "，下标0留给哨兵（下标:数）：\n");
+    Say(language, Msg::kTableHolds, table->n);
     const bool elides = ListingElides(table);
     IndexList list = StartIndexList(stdout);
     for (int32_t i = 1; i <= table->n; ++i) {
         if (elides && i == ShownAtEachEnd + 1) {
             EndIndexList(&list);
-            PrintValue("  ……（省略下标", i, "到");
+            const int32_t first = i;
             i = table->n - ShownAtEachEnd;
-            PrintValue("", i, "）\n");
+            Say(language, Msg::kSlotsLeftOut, first, i);
             continue;
         }
         WriteIndexItem(&list, i, table->r[i]);
@@ -141,6 +143,10 @@ struct ScanStep {
     SCAN_STEP_FIELDS(NAMED_FIELD)
 };
 constexpr const char* ScanStepFields = SCAN_STEP_FIELDS(FIELD_NAME);
+
+// The loop that tests the index on every step, against which the search's
+// tests are counted (SearchTable), as the texts show it.
+constexpr const char* BoundedLoopCode = "for (i = n; i >= 1; --i) if (r[i] == k) return i;";
 
 // The longest scan shown step by step; a longer one shows its first and last
 // StepsAtEachEnd comparisons.
@@ -216,18 +222,17 @@ inline ScanStep ScanStepAt(const Table* table, const TableSearch* search, int32_
 }
 
 // Writes the line of the comparison of slot `i` with the key `k`, where the
-// scan stops at slot `stop`.
-inline void ShowComparison(const Table* table, int32_t i, int32_t k, int32_t stop)
+// scan stops at slot `stop`, in `language`.
+inline void ShowComparison(const Table* table, int32_t i, int32_t k, int32_t stop,
+                           Language language)
 {
-    PrintValue("比较 r[", i, "] = ");
-    WriteInt(stdout, table->r[i]);
+    Say(language, Msg::kCompare, i, table->r[i]);
     if (i != stop) {
-        PrintValue("，不等于 ", k, "\n");
+        Say(language, Msg::kNotEqualTo, k);
     } else if (i != 0) {
-        PrintValue("，等于 ", k, "，");
-        PrintValue("停在下标 ", i, "\n");
+        Say(language, Msg::kEqualStopsAt, k, i);
     } else {
-        PrintValue("，等于 ", k, "，停在下标 0（哨兵）\n");
+        Say(language, Msg::kEqualStopsAtSentinel, k);
     }
 }
 
@@ -237,29 +242,28 @@ inline void ShowComparison(const Table* table, int32_t i, int32_t k, int32_t sto
 // many it leaves out; nothing for the others it leaves out); the result as
 // searchdemo words it and the line "comparisons=C bounded_value_tests=V
 // bounded_index_tests=I" at the return; nothing at the other steps. The steps
-// from first to last write what ShowSearch writes.
-inline void ShowScanStep(const Table* table, const TableSearch* search, int32_t step)
+// from first to last write what ShowSearch writes. Writes in `language`.
+inline void ShowScanStep(const Table* table, const TableSearch* search, int32_t step,
+                         Language language)
 {
     const int32_t k = search->key;
     const ScanStep at = ScanStepAt(table, search, step);
     switch (static_cast<ScanLine>(at.line)) {
     case ScanLine::kWriteSentinel:
-        PrintValue("把 ", k, " 写入 r[0] 作为哨兵：");
-        PrintValue("r[0] = ", table->r[0], "\n");
+        Say(language, Msg::kWriteSentinel, k, table->r[0]);
         break;
     case ScanLine::kCompare:
         if (at.comparison == StepsAtEachEnd + 1 && at.elided == 1) {
-            PrintValue("……（省略", search->comparisons - 2 * StepsAtEachEnd, "次比较）\n");
+            Say(language, Msg::kComparisonsLeftOut, search->comparisons - 2 * StepsAtEachEnd);
         } else if (at.elided == 0) {
-            ShowComparison(table, at.i, k, search->result);
+            ShowComparison(table, at.i, k, search->result, language);
         }
         break;
     case ScanLine::kReturn:
         if (search->result != 0) {
-            PrintValue("", k, "在数组的下标是");
-            PrintValue("", search->result, "\n");
+            Say(language, Msg::kFoundAt, k, search->result);
         } else {
-            std::puts("没有找到");
+            Say(language, Msg::kNotFound);
         }
         PrintValue("comparisons=", search->comparisons, " ");
         PrintValue("bounded_value_tests=", search->bounded_value_tests, " ");
@@ -272,33 +276,33 @@ inline void ShowScanStep(const Table* table, const TableSearch* search, int32_t 
 }
 
 // Writes every step of the scan of `search` on `table`, as searchlab shows a
-// search.
-inline void ShowSearch(const Table* table, const TableSearch* search)
+// search, in `language`.
+inline void ShowSearch(const Table* table, const TableSearch* search, Language language)
 {
     for (int32_t step = 0; step < search->steps; ++step) {
-        ShowScanStep(table, search, step);
+        ShowScanStep(table, search, step, language);
     }
 }
 
 // Reads `line` into `table` as ReadTable does. Returns true when it did;
-// otherwise writes one line saying why the line was not taken, and returns
-// false with `table` untouched.
-inline bool TakeTable(const Line* line, Table* table)
+// otherwise writes one line saying why the line was not taken, in
+// `language`, and returns false with `table` untouched.
+inline bool TakeTable(const Line* line, Table* table, Language language)
 {
     switch (ReadTable(line, table)) {
     case TableLine::kRead:
         return true;
     case TableLine::kNotNumbers:
-        std::puts("数表只能包含以空白分隔的整数，请重新输入");
+        Say(language, Msg::kTableNotNumbers);
         break;
     case TableLine::kTooMany:
-        PrintValue("数表最多", MaxValues, "个数，请重新输入\n");
+        Say(language, Msg::kTableTooMany, MaxValues);
         break;
     case TableLine::kTooLong:
-        std::puts("这一行太长，请重新输入");
+        Say(language, Msg::kTableTooLong);
         break;
     case TableLine::kOutOfRange:
-        SayOutOfRange();
+        SayOutOfRange(language);
         break;
     }
     return false;
@@ -306,19 +310,20 @@ inline bool TakeTable(const Line* line, Table* table)
 
 // Reads the number on `line` (ASCII or full-width) into `k`. Returns false,
 // after saying why in one line, with `k` untouched, when the line holds
-// anything but one integer or its integer is outside the 32-bit range.
-inline bool ReadKey(const Line* line, int32_t* k)
+// anything but one integer or its integer is outside the 32-bit range. Says
+// it in `language`.
+inline bool ReadKey(const Line* line, int32_t* k, Language language)
 {
     TextCursor text = WholeLine(line);
     int32_t key = 0;
     const WordNumber number =
         line->too_long ? WordNumber::kNotNumber : WordToNumber(NextWord(&text), &key);
     if (number == WordNumber::kNotNumber || !IsEmpty(NextWord(&text))) {
-        std::puts("请输入一个整数（输入 q 退出）");
+        Say(language, Msg::kKeyNotNumber);
         return false;
     }
     if (number == WordNumber::kOutOfRange) {
-        SayOutOfRange();
+        SayOutOfRange(language);
         return false;
     }
     *k = key;
@@ -344,9 +349,9 @@ constexpr const char* KeyLineNames = KEY_LINES(FIELD_NAME);
 // Takes `line` as searchlab takes a line at its number prompt. On kSearched,
 // searches `table` for the number on it and records the search in `search`,
 // writing nothing (ShowSearch or ShowScanStep show it); on kRefused, writes
-// the one line that says why. `table` and `search` are left untouched on
-// every outcome but kSearched.
-inline KeyLine RunKeyLine(Table* table, const Line* line, TableSearch* search)
+// the one line that says why, in `language`. `table` and `search` are left
+// untouched on every outcome but kSearched.
+inline KeyLine RunKeyLine(Table* table, const Line* line, TableSearch* search, Language language)
 {
     if (LineIs(line, "")) {
         return KeyLine::kIgnored;
@@ -355,7 +360,7 @@ inline KeyLine RunKeyLine(Table* table, const Line* line, TableSearch* search)
         return KeyLine::kQuit;
     }
     int32_t k = 0;
-    if (!ReadKey(line, &k)) {
+    if (!ReadKey(line, &k, language)) {
         return KeyLine::kRefused;
     }
     *search = SearchTable(table, k);

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "practice/answers.h"
 #include "practice/class_report.h"
 #include "practice/codes.h"
@@ -143,7 +145,7 @@ Reported Report(const std::vector<std::string>& lines)
 {
     Reported reported;
     GradeBatch* batch = reported.batch.get();
-    StartGradeBatch(batch, nullptr);
+    StartGradeBatch(batch, nullptr, Language::kChinese);
     auto graded = std::make_unique<GradingLine>();
     auto line = std::make_unique<Line>();
     const auto read = [&](const std::string& text) {
@@ -170,10 +172,10 @@ Reported Report(const std::vector<std::string>& lines)
         }
     };
     std::FILE* csv = std::tmpfile();
-    WriteReportCsvHeader(csv);
+    WriteReportCsvHeader(csv, Language::kChinese);
     reported.text = capture.Run([&] {
         if (batch->exercise_count == 0) {
-            PrintNoReport();
+            PrintNoReport(Language::kChinese);
         }
         for (int32_t e = 0; e < batch->exercise_count; ++e) {
             auto report = std::make_unique<ExerciseReport>();
@@ -183,7 +185,7 @@ Reported Report(const std::vector<std::string>& lines)
             });
             FinishExerciseReport(report.get());
             PrintExerciseReport(report.get(), batch, each_code);
-            WriteReportCsvRows(csv, report.get());
+            WriteReportCsvRows(csv, report.get(), Language::kChinese);
             reported.reports.push_back(std::move(report));
         }
     });
@@ -403,8 +405,9 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
     }
     for (int32_t kind = 0; kind < KindCount; ++kind) {
         const int32_t all = t.kind_answered[kind] + t.kind_unanswered[kind];
-        expected += std::string("\"") + code + u8"\",\"题型\",\"" + Kinds[kind].heading_utf8 +
-                    "\"," + std::to_string(t.kind_answered[kind]) + "," +
+        expected += std::string("\"") + code + u8"\",\"题型\",\"" +
+                    TextUtf8(Language::kChinese, Kinds[kind].heading) + "\"," +
+                    std::to_string(t.kind_answered[kind]) + "," +
                     std::to_string(t.kind_right[kind]) + "," + share(t.kind_right[kind], all) +
                     "," + std::to_string(t.kind_unanswered[kind]) + ",,,\r\n";
     }
@@ -421,9 +424,9 @@ TEST(ClassReport, TheCsvStatesTheReportsNumbers)
     slips.push_back(0);
     for (const int32_t s : slips) {
         expected += std::string("\"") + code + u8"\",\"失误\",\"" +
-                    (s == 0 ? u8"其他错误" : SlipTexts[s].name_utf8) + "\",,,,," +
-                    std::to_string(t.slip_learners[s]) + "," + std::to_string(t.slip_answers[s]) +
-                    ",\r\n";
+                    (s == 0 ? u8"其他错误" : TextUtf8(Language::kChinese, SlipTexts[s].name)) +
+                    "\",,,,," + std::to_string(t.slip_learners[s]) + "," +
+                    std::to_string(t.slip_answers[s]) + ",\r\n";
     }
     EXPECT_EQ(reported.csv, expected);
 }

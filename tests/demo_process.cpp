@@ -61,7 +61,8 @@ int OpenTerminal(std::string* path)
 }  // namespace
 
 DemoProcess::DemoProcess(const std::string& program, const std::string& launcher, OutputTo output,
-                         const std::string& input_path, const std::vector<std::string>& arguments)
+                         const std::string& input_path, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& settings)
 {
     // A child that has already ended must not kill the test with SIGPIPE
     // when input is sent to it.
@@ -120,18 +121,37 @@ DemoProcess::DemoProcess(const std::string& program, const std::string& launcher
         posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
     }
 
-    // On a terminal the program sees TERM=xterm, whatever the tests run in.
-    // `environment` points into `xterm` until the program is started.
-    // cppcheck-suppress variableScope
-    std::string xterm = "TERM=xterm";
+    // On a terminal the program sees TERM=xterm, whatever the tests run in;
+    // and LANGUAGE=zh_CN, then `settings`, as the constructor's comment says.
+    // `environment` points into `replaced` until the program is started.
+    std::vector<std::string> replaced{"LANGUAGE=zh_CN"};
+    if (output == OutputTo::kTerminal) {
+        replaced.emplace_back("TERM=xterm");
+    }
+    replaced.insert(replaced.end(), settings.begin(), settings.end());
+    const auto name_of = [](const char* setting) {
+        const char* equals = std::strchr(setting, '=');
+        return std::string(setting, equals != nullptr ? equals : setting + std::strlen(setting));
+    };
     std::vector<char*> environment;
     for (char** setting = environ; *setting != nullptr; ++setting) {
-        if (output != OutputTo::kTerminal || std::strncmp(*setting, "TERM=", 5) != 0) {
+        const bool kept = std::none_of(replaced.begin(), replaced.end(), [&](const std::string& r) {
+            return name_of(r.c_str()) == name_of(*setting);
+        });
+        if (kept) {
             environment.push_back(*setting);
         }
     }
-    if (output == OutputTo::kTerminal) {
-        environment.push_back(xterm.data());
+    for (std::size_t i = 0; i < replaced.size(); ++i) {
+        // A later setting of the same name wins.
+        const bool last =
+            std::none_of(replaced.begin() + static_cast<std::ptrdiff_t>(i) + 1, replaced.end(),
+                         [&](const std::string& r) {
+                             return name_of(r.c_str()) == name_of(replaced[i].c_str());
+                         });
+        if (last) {
+            environment.push_back(replaced[i].data());
+        }
     }
     environment.push_back(nullptr);
 

@@ -28,9 +28,15 @@ public:
     // `output`, and its input read from the file `input_path` when one is
     // given (else from a pipe Send() writes to). started() tells whether
     // that worked.
+    //
+    // The program gets the tests' environment with LANGUAGE=zh_CN, so that
+    // the programs that follow the locale speak Chinese whatever locale the
+    // tests run in, then each "NAME=value" of `settings` in place of
+    // NAME's setting.
     DemoProcess(const std::string& program, const std::string& launcher,
                 OutputTo output = OutputTo::kPipe, const std::string& input_path = "",
-                const std::vector<std::string>& arguments = {});
+                const std::vector<std::string>& arguments = {},
+                const std::vector<std::string>& settings = {});
     ~DemoProcess();
     DemoProcess(const DemoProcess&) = delete;
     DemoProcess& operator=(const DemoProcess&) = delete;

@@ -67,10 +67,13 @@ std::string Console(const std::string& utf8)
     return crlf;
 }
 
-Outcome RunWithInput(const std::string& program, const std::string& input, OutputTo output,
-                     const std::string& input_path, const std::vector<std::string>& arguments)
+namespace {
+
+Outcome Run(const std::string& program, const std::string& input, OutputTo output,
+            const std::string& input_path, const std::vector<std::string>& arguments,
+            const std::vector<std::string>& settings)
 {
-    DemoProcess demo(program, Launcher(), output, input_path, arguments);
+    DemoProcess demo(program, Launcher(), output, input_path, arguments, settings);
     Outcome run{"", "", false, -1};
     if (!demo.started()) {
         ADD_FAILURE() << "cannot start " << program;
@@ -84,8 +87,22 @@ Outcome RunWithInput(const std::string& program, const std::string& input, Outpu
     return run;
 }
 
+}  // namespace
+
+Outcome RunWithInput(const std::string& program, const std::string& input, OutputTo output,
+                     const std::string& input_path, const std::vector<std::string>& arguments)
+{
+    return Run(program, input, output, input_path, arguments, {});
+}
+
 Outcome RunWithArguments(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input)
 {
     return RunWithInput(program, input, OutputTo::kPipe, "", arguments);
+}
+
+Outcome RunWithSettings(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& input, const std::vector<std::string>& settings)
+{
+    return Run(program, input, OutputTo::kPipe, "", arguments, settings);
 }

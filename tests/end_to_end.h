@@ -54,4 +54,9 @@ Outcome RunWithInput(const std::string& program, const std::string& input,
 Outcome RunWithArguments(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& input = "");
 
+// Runs `program` with `arguments` and `input` through pipes, with the
+// "NAME=value" `settings` in its environment (see DemoProcess).
+Outcome RunWithSettings(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& input, const std::vector<std::string>& settings);
+
 #endif

@@ -245,7 +245,8 @@ TEST(PracticeAnswers, QueueQuestionsMatchDequelabAndTheModel)
         LineResult last{};
         const std::string printed = out.Run([&] {
             for (int32_t i = 0; i < q.view.command_count; ++i) {
-                last = RunLine(&Q, LineOf(CommandText(q.commands[i], q.arguments[i])).get());
+                last = RunLine(&Q, LineOf(CommandText(q.commands[i], q.arguments[i])).get(),
+                               Language::kChinese);
             }
         });
         ASSERT_EQ(last.outcome, LineOutcome::kOperation) << printed;
@@ -555,7 +556,7 @@ TEST_P(PracticeSlips, AreFoundByRunningThem)
     const SlipCase& c = GetParam();
     const GivenAnswer right = RightAnswer(&c.question);
     EXPECT_EQ(FindSlip(&c.question, &c.answer, &right), c.slip)
-        << SlipTextOf(FindSlip(&c.question, &c.answer, &right)).name;
+        << Text(Language::kChinese, SlipTextOf(FindSlip(&c.question, &c.answer, &right)).name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PracticeSlips, testing::ValuesIn(SlipCases()),
@@ -708,8 +709,9 @@ TEST(PracticeReadAnswer, SaysWhyALineIsRefused)
             EXPECT_EQ(std::string(refusal.part.at, refusal.part.end), c.part) << c.typed;
         }
         EXPECT_EQ(answer.numbers[0], -5) << "left untouched: " << c.typed;
-        const std::string expected = out.Run([&] { SayExpected(c.kind); });
-        EXPECT_EQ(out.Run([&] { SayAnswerProblem(c.kind, &refusal); }), c.reason + expected)
+        const std::string expected = out.Run([&] { SayExpected(c.kind, Language::kChinese); });
+        EXPECT_EQ(out.Run([&] { SayAnswerProblem(c.kind, &refusal, Language::kChinese); }),
+                  c.reason + expected)
             << c.typed;
     }
 }
@@ -719,9 +721,11 @@ TEST(PracticeReadAnswer, ARefusedPredictionSaysWhyAsAnAnswerWould)
     DoubleQueue Q;
     InitQueue(&Q);
     StdoutCapture out;
-    const std::string printed =
-        out.Run([&] { CheckPrediction(&Q, LineOf("ti 5").get(), LineOf("92.5 0").get()); });
-    const std::string expected = out.Run([] { SayExpected(QuestionKind::kQueuePointers); });
+    const std::string printed = out.Run([&] {
+        CheckPrediction(&Q, LineOf("ti 5").get(), LineOf("92.5 0").get(), Language::kChinese);
+    });
+    const std::string expected =
+        out.Run([] { SayExpected(QuestionKind::kQueuePointers, Language::kChinese); });
     EXPECT_EQ(printed, "“92.5”不是整数。" + expected);
 }
 
@@ -761,12 +765,12 @@ TEST(PracticeQuestionText, GlossesEachCommandOnceInDequelabsWords)
                                          {Command::kGetTail, 0},
                                          {Command::kDeQueueHead, 0}});
     StdoutCapture out;
-    EXPECT_EQ(out.Run([&] { ShowCommands(question.get()); }),
+    EXPECT_EQ(out.Run([&] { ShowCommands(question.get(), Language::kChinese); }),
               "命令：hi 7；ho；hi 8；t；ho\n"
               "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead），"
               "t 是读队尾（GetTail）\n");
     // The help glosses every command with the same words.
-    const std::string help = out.Run([] { PrintHelp(); });
+    const std::string help = out.Run([] { PrintHelp(Language::kChinese); });
     for (const CommandEntry& entry : Commands) {
         if (entry.gloss[0] != '\0') {
             EXPECT_NE(help.find(std::string(entry.gloss) + "：" + entry.meaning), std::string::npos)
@@ -788,8 +792,8 @@ TEST(PracticeQuestionText, StatesALongQueueByItsEnds)
             for (int32_t i = 1; i <= count; ++i) {
                 EnQueueTail(&Q, 100 + i);
             }
-            const std::string brief = out.Run([&] { ListElementsBriefly(&Q); });
-            const std::string whole = out.Run([&] { ListElements(&Q); });
+            const std::string brief = out.Run([&] { ListElementsBriefly(&Q, Language::kChinese); });
+            const std::string whole = out.Run([&] { ListElements(&Q, Language::kChinese); });
             if (count <= StartShownWhole) {
                 EXPECT_EQ(brief, whole) << count;
                 continue;
@@ -837,7 +841,7 @@ TEST(PracticeWorkedSteps, AreLaidOutByCommandAndMakeTheConsolesSteps)
         }
         std::string parts = "过程：\n";
         for (int32_t part = 0; part < WorkedParts(&q); ++part) {
-            const std::string text = out.Run([&] { ShowWorkedPart(&q, part); });
+            const std::string text = out.Run([&] { ShowWorkedPart(&q, part, Language::kChinese); });
             if (IsQueueKind(KindOf(&q))) {
                 const std::string command = out.Run([&] { WriteCommand(&q, part); });
                 EXPECT_EQ(
@@ -847,7 +851,7 @@ TEST(PracticeWorkedSteps, AreLaidOutByCommandAndMakeTheConsolesSteps)
             }
             parts += text;
         }
-        EXPECT_EQ(out.Run([&] { ShowWorkedSteps(&q); }), parts);
+        EXPECT_EQ(out.Run([&] { ShowWorkedSteps(&q, Language::kChinese); }), parts);
         EXPECT_EQ(WorkedParts(&q), IsQueueKind(KindOf(&q)) ? q.view.command_count
                                    : KindOf(&q) == QuestionKind::kSearchBounded ? 3
                                                                                 : 1);
@@ -878,12 +882,14 @@ TEST(PracticeWorkedSteps, ShowTheBoundedLoopTestByTestAndTheTwoCounts)
         question->table.n = static_cast<int32_t>(c.table.size());
         std::copy(c.table.begin(), c.table.end(), question->table.r + 1);
         const TableSearch search = SearchQuestion(question.get());
-        const std::string sentinel = out.Run([&] { ShowWorkedPart(question.get(), 0); });
+        const std::string sentinel =
+            out.Run([&] { ShowWorkedPart(question.get(), 0, Language::kChinese); });
         Table copy = question->table;
         const TableSearch on_copy = SearchTable(&copy, c.key);
-        EXPECT_EQ(sentinel,
-                  "带哨兵的 SeqSearch：\n" + out.Run([&] { ShowSearch(&copy, &on_copy); }));
-        const std::string loop = out.Run([&] { ShowWorkedPart(question.get(), 1); });
+        EXPECT_EQ(sentinel, "带哨兵的 SeqSearch：\n" +
+                                out.Run([&] { ShowSearch(&copy, &on_copy, Language::kChinese); }));
+        const std::string loop =
+            out.Run([&] { ShowWorkedPart(question.get(), 1, Language::kChinese); });
         const std::string heading =
             "不用哨兵的循环（for (i = n; i >= 1; --i) if (r[i] == k) return i;）：\n";
         ASSERT_EQ(loop.rfind(heading, 0), 0U) << loop;
@@ -891,7 +897,7 @@ TEST(PracticeWorkedSteps, ShowTheBoundedLoopTestByTestAndTheTwoCounts)
         EXPECT_EQ(tests, search.bounded_index_tests) << loop;
         EXPECT_EQ(tests, RightAnswer(question.get()).numbers[0]);
         EXPECT_EQ(loop.substr(loop.size() - std::strlen(c.last)), c.last) << loop;
-        EXPECT_EQ(out.Run([&] { ShowWorkedPart(question.get(), 2); }),
+        EXPECT_EQ(out.Run([&] { ShowWorkedPart(question.get(), 2, Language::kChinese); }),
                   "两者对比：带哨兵的 SeqSearch 比较 " + std::to_string(search.comparisons) +
                       " 次；不用哨兵的循环做下标测试 i >= 1 共 " +
                       std::to_string(search.bounded_index_tests) + " 次、比较 r[i] == k 共 " +
@@ -1212,7 +1218,8 @@ TEST(PracticeGrading, ReadsALineAsTheSummaryPrintsIt)
 std::string Shown(const std::string& text, bool utf8)
 {
     char shown[ShownTextCapacity];
-    ShowLineText(TextCursor{text.data(), text.data() + text.size()}, utf8, shown);
+    ShowLineText(TextCursor{text.data(), text.data() + text.size()}, utf8, Language::kChinese,
+                 shown);
     return shown;
 }
 
@@ -1276,7 +1283,7 @@ GradeRow GradeInBatch(GradeBatch* batch, const RoundRecord& record, int32_t numb
 TEST(PracticeGrading, MarksRepeatsOfTheSameExerciseAndLearner)
 {
     auto batch = std::make_unique<GradeBatch>();
-    StartGradeBatch(batch.get(), nullptr);
+    StartGradeBatch(batch.get(), nullptr, Language::kChinese);
     RoundRecord round{};
     round.code = Code(9, AllKinds, 10, 1);
     const auto with = [&](const ExerciseCode& code, const char* id, int32_t answered) {
@@ -1320,7 +1327,7 @@ TEST(PracticeGrading, MarksRepeatsOfTheSameExerciseAndLearner)
 TEST(PracticeGrading, SaysWhatItCouldNotCheck)
 {
     auto batch = std::make_unique<GradeBatch>();
-    StartGradeBatch(batch.get(), nullptr);
+    StartGradeBatch(batch.get(), nullptr, Language::kChinese);
     RoundRecord record{};
     for (int32_t i = 0; i < MaxRememberedRounds; ++i) {
         record.code = Code(1000 + static_cast<uint64_t>(i % (MaxListedExercises + 1)));
@@ -1376,7 +1383,8 @@ TEST(PracticePrediction, ChecksFrontAndRearBeforeTheCommandRunsAndLeavesTheQueue
     for (const Case& c : cases) {
         PredictionResult result{};
         const std::string printed = out.Run([&] {
-            result = CheckPrediction(&Q, LineOf(c.command).get(), LineOf(c.prediction).get());
+            result = CheckPrediction(&Q, LineOf(c.command).get(), LineOf(c.prediction).get(),
+                                     Language::kChinese);
         });
         EXPECT_EQ(result.outcome, static_cast<int32_t>(c.outcome))
             << c.command << " / " << c.prediction;

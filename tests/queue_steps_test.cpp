@@ -25,7 +25,7 @@ LineResult RunText(DoubleQueue* Q, const char* text)
     Line line;
     TextCursor cursor{text, text + std::strlen(text)};
     while (ReadLine(&cursor, &line)) {
-        result = RunLine(Q, &line);
+        result = RunLine(Q, &line, Language::kChinese);
     }
     return result;
 }
@@ -50,7 +50,8 @@ TEST_P(QueueSteps, WorkOutTheOperationWithItsNumbers)
     const DoubleQueue before = Q;
     LineResult result{};
     out.Run([&] { result = RunText(&Q, c.command); });
-    EXPECT_EQ(out.Run([&] { ShowQueueSteps(&before, &Q, result); }), ToConsole(c.steps));
+    EXPECT_EQ(out.Run([&] { ShowQueueSteps(&before, &Q, result, Language::kChinese); }),
+              ToConsole(c.steps));
 }
 
 const StepCase kStepCases[] = {

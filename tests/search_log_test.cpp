@@ -57,7 +57,7 @@ std::string StepByStep(const std::vector<int32_t>& data, int32_t k)
     std::string log;
     StdoutCapture out;
     for (int32_t step = 0; step < search.steps; ++step) {
-        log += out.Run([&] { ShowScanStep(&table, &search, step); });
+        log += out.Run([&] { ShowScanStep(&table, &search, step, Language::kChinese); });
     }
     return log;
 }

@@ -71,8 +71,9 @@ TEST(RunKeyLine, TakesALineAsSearchlabDoes)
         const Line line = LineOf(ToConsole(c.line));
         KeyLine outcome = KeyLine::kIgnored;
         StdoutCapture out;
-        EXPECT_EQ(out.Run([&] { outcome = RunKeyLine(&table, &line, &search); }),
-                  ToConsole(c.printed));
+        EXPECT_EQ(
+            out.Run([&] { outcome = RunKeyLine(&table, &line, &search, Language::kChinese); }),
+            ToConsole(c.printed));
         EXPECT_EQ(static_cast<int32_t>(outcome), static_cast<int32_t>(c.outcome));
         if (c.outcome == KeyLine::kSearched) {
             EXPECT_EQ(search.key, 43);
@@ -93,7 +94,7 @@ TEST(RunKeyLine, RefusesALineTooLong)
     const Line line = LineOf(std::string(LineCapacity + 1, '1'));
     StdoutCapture out;
     KeyLine outcome = KeyLine::kIgnored;
-    EXPECT_EQ(out.Run([&] { outcome = RunKeyLine(&table, &line, &search); }),
+    EXPECT_EQ(out.Run([&] { outcome = RunKeyLine(&table, &line, &search, Language::kChinese); }),
               ToConsole(u8"请输入一个整数（输入 q 退出）\n"));
     EXPECT_EQ(static_cast<int32_t>(outcome), static_cast<int32_t>(KeyLine::kRefused));
     EXPECT_EQ(search.steps, 0);
@@ -235,7 +236,8 @@ TEST(ScanSteps, WriteTheLogLineByLineAsTheyAreReached)
     written.reserve(static_cast<std::size_t>(search.steps));
     StdoutCapture out;
     for (int32_t step = 0; step < search.steps; ++step) {
-        written.push_back(out.Run([&] { ShowScanStep(&table, &search, step); }));
+        written.push_back(
+            out.Run([&] { ShowScanStep(&table, &search, step, Language::kChinese); }));
     }
     std::vector<std::string> expected(static_cast<std::size_t>(search.steps));
     expected[0] = u8"把 0 写入 r[0] 作为哨兵：r[0] = 0\n";

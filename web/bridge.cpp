@@ -3,7 +3,8 @@
 // (web/bridge.h); the search's are in web/search_bridge.cpp. The queue, the
 // command language and every text are those of the console programs; the
 // functions here only run them on records the page owns and tell the page
-// what it needs to draw.
+// what it needs to draw. The page speaks Chinese: what they print is the
+// catalogue's Chinese (Language::kChinese).
 //
 // The page reserves each session record in the module's memory, of the size
 // the *Size function gives, and passes its address to every call. What a call
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/language.h"
 #include "common/line_input.h"
 #include "deque/deque_demo.h"
 #include "deque/double_queue.h"
@@ -60,7 +62,7 @@ WEB_EXPORT const PredictionResult* WebDequePredict(DequeSession* s, const char* 
 {
     TakeText(text, length, &s->line);
     TakeText(prediction, prediction_length, &s->prediction_line);
-    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line);
+    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line, Language::kChinese);
     std::fflush(stdout);
     return &s->prediction;
 }
@@ -87,7 +89,7 @@ WEB_EXPORT void WebDequeRun(DequeSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
     s->before = s->Q;
-    s->last = RunLine(&s->Q, &s->line);
+    s->last = RunLine(&s->Q, &s->line, Language::kChinese);
     TakeQueueStep(&s->before, &s->Q, s->last, &s->step);
     if (s->last.outcome == LineOutcome::kOperation) {
         PrintQueueStatus(&s->Q);
@@ -104,7 +106,7 @@ WEB_EXPORT const QueueStep* WebDequeStep(const DequeSession* s)
 // Prints the arithmetic of the last operation, a line a step.
 WEB_EXPORT void WebDequeExplain(const DequeSession* s)
 {
-    ShowQueueSteps(&s->before, &s->Q, s->last);
+    ShowQueueSteps(&s->before, &s->Q, s->last, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -127,7 +129,7 @@ WEB_EXPORT void WebDequeShowStatus(const DequeSession* s)
 // Prints the elements from head to tail as dequelab lists them.
 WEB_EXPORT void WebDequeList(const DequeSession* s)
 {
-    ListElements(&s->Q);
+    ListElements(&s->Q, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -150,12 +152,12 @@ WEB_EXPORT int32_t WebDequeDemoSize()
 // module: it closes standard output as it ends.
 WEB_EXPORT int32_t WebDequeDemo(DequeDemoSession* s)
 {
-    return RunDequeDemo(&s->Q);
+    return RunDequeDemo(&s->Q, Language::kChinese);
 }
 
 WEB_EXPORT void WebSearchDemo(SearchDemo* demo)
 {
-    RunSearchDemo(demo);
+    RunSearchDemo(demo, Language::kChinese);
 }
 
 // The address of the queue dequedemo left, a QueuePicture record.

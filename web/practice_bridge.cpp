@@ -6,11 +6,14 @@
 // an answer, so that the page's record of a round is dspractice's output for
 // the same code, id and answers. The page reads the records by their names
 // strings and draws; every call flushes standard output before it returns.
+// The page speaks Chinese: what they print is the catalogue's Chinese.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "common/language.h"
 #include "common/line_input.h"
+#include "common/messages.h"
 #include "common/named_fields.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
@@ -32,7 +35,7 @@ namespace {
 void PromptIfWaiting(const PracticeRound* round)
 {
     if (round->end.over == 0) {
-        std::fputs(AnswerPrompt, stdout);
+        std::fputs(Text(Language::kChinese, Msg::kAnswerPrompt), stdout);
     }
     std::fflush(stdout);
 }
@@ -79,7 +82,7 @@ struct GradeSession {
 // lines name it; "" for any other number.
 WEB_EXPORT const char* WebKindHeading(int32_t kind)
 {
-    return kind >= 0 && kind < KindCount ? Kinds[kind].heading : "";
+    return kind >= 0 && kind < KindCount ? Text(Language::kChinese, Kinds[kind].heading) : "";
 }
 
 WEB_EXPORT int32_t WebPracticeSize()
@@ -106,7 +109,7 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
         const CodeProblem problem =
             one_word ? ReadExerciseCode(code_word, &exercise) : CodeProblem::kCharacter;
         if (problem != CodeProblem::kNone) {
-            SayExerciseCodeProblem(stdout, problem);
+            SayExerciseCodeProblem(stdout, problem, Language::kChinese);
             std::fflush(stdout);
             return static_cast<int32_t>(PracticeStart::kCodeRefused);
         }
@@ -116,13 +119,13 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
     const TextCursor id_word = NextWord(&words);
     LearnerId learner{};
     if (!IsEmpty(NextWord(&words)) || s->line.too_long || !ReadLearnerId(id_word, &learner)) {
-        SayIdProblem(stdout);
+        SayIdProblem(stdout, Language::kChinese);
         std::fflush(stdout);
         return static_cast<int32_t>(PracticeStart::kIdRefused);
     }
     WriteExerciseCode(&exercise, s->code);
     s->answered = false;
-    StartRound(&s->round, &exercise, &learner);
+    StartRound(&s->round, &exercise, &learner, Language::kChinese);
     PromptIfWaiting(&s->round);
     return static_cast<int32_t>(PracticeStart::kStarted);
 }
@@ -162,7 +165,7 @@ WEB_EXPORT void WebPracticeNext(PracticeSession* s)
 WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
 {
     const GivenAnswer right = RightAnswer(&s->round.question);
-    PrintAnswer(KindOf(&s->round.question), &right);
+    PrintAnswer(KindOf(&s->round.question), &right, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -185,7 +188,7 @@ WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
 // Prints the current question's heading line alone.
 WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question);
+    ShowHeading(&s->round.question, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -193,8 +196,8 @@ WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 // answer: the question without the drawing of the queue or the table.
 WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question);
-    ShowTask(&s->round.question);
+    ShowHeading(&s->round.question, Language::kChinese);
+    ShowTask(&s->round.question, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -209,7 +212,7 @@ WEB_EXPORT void WebPracticeShowStatus(const PracticeSession* s)
 // with their slots, a long queue with its middle left out.
 WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 {
-    ListElementsBriefly(&s->round.question.queue);
+    ListElementsBriefly(&s->round.question.queue, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -217,7 +220,7 @@ WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 // like.
 WEB_EXPORT void WebPracticeShowExpected(const PracticeSession* s)
 {
-    SayExpected(KindOf(&s->round.question));
+    SayExpected(KindOf(&s->round.question), Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -230,7 +233,8 @@ WEB_EXPORT void WebPracticeShowVerdict(const PracticeSession* s)
         const Question* question = &s->round.question;
         const GivenAnswer* given = &s->round.record.answers[s->round.record.answered - 1];
         const GivenAnswer right = RightAnswer(question);
-        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip));
+        ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip),
+                    Language::kChinese);
     }
     std::fflush(stdout);
 }
@@ -246,7 +250,7 @@ WEB_EXPORT int32_t WebPracticeWorkedParts(const PracticeSession* s)
 WEB_EXPORT void WebPracticeShowWorkedPart(const PracticeSession* s, int32_t part)
 {
     if (part >= 0 && part < WorkedParts(&s->round.question)) {
-        ShowWorkedPart(&s->round.question, part);
+        ShowWorkedPart(&s->round.question, part, Language::kChinese);
     }
     std::fflush(stdout);
 }
@@ -314,12 +318,12 @@ WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_
         problem = ReadExerciseCode(word, &exercise);
     }
     if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem);
+        SayExerciseCodeProblem(stdout, problem, Language::kChinese);
         std::fflush(stdout);
         return 0;
     }
     WriteExerciseCode(&exercise, s->code);
-    DescribeExerciseCode(&exercise);
+    DescribeExerciseCode(&exercise, Language::kChinese);
     std::fflush(stdout);
     return 1;
 }
@@ -346,7 +350,7 @@ WEB_EXPORT int32_t WebGradeSize()
 // --grade reads from standard input.
 WEB_EXPORT void WebGradeStart(GradeSession* g)
 {
-    StartGradeBatch(&g->batch, nullptr);
+    StartGradeBatch(&g->batch, nullptr, Language::kChinese);
     g->graded = GradingLine{};
 }
 
@@ -366,7 +370,7 @@ WEB_EXPORT const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32
 // Prints the grading table's headings, one a line.
 WEB_EXPORT void WebGradeShowHeadings()
 {
-    PrintGradeHeadings();
+    PrintGradeHeadings(Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -387,7 +391,7 @@ WEB_EXPORT void WebGradeShowPlace(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowId(const GradeSession* g)
 {
-    WriteIdText(stdout, &g->graded.record.id);
+    WriteIdText(stdout, &g->graded.record.id, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -407,7 +411,7 @@ WEB_EXPORT void WebGradeShowText(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
-    SayResultsCodeProblem(g->graded.problem);
+    SayResultsCodeProblem(g->graded.problem, Language::kChinese);
     std::fflush(stdout);
 }
 
@@ -492,27 +496,27 @@ WEB_EXPORT const QuestionReport* WebReportQuestion(GradeSession* g, int32_t q)
 }
 
 // The report's words, each printed as the text report prints it.
-WEB_EXPORT void WebReportShowNothing()
+WEB_EXPORT void WebReportShowNothing(const GradeSession* g)
 {
-    PrintNothingToReport();
+    PrintNothingToReport(g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowColumns()
 {
-    PrintReportColumns();
+    PrintReportColumns(Language::kChinese);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowHeading(const GradeSession* g)
 {
-    PrintReportHeading(&g->report);
+    PrintReportHeading(&g->report, g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowCounts(const GradeSession* g)
 {
-    PrintReportCounts(&g->report);
+    PrintReportCounts(&g->report, g->batch.language);
     std::fflush(stdout);
 }
 
@@ -520,9 +524,9 @@ WEB_EXPORT void WebReportShowCounts(const GradeSession* g)
 // lead, the part of the line last counted when its learner handed in more
 // than one (nothing otherwise; `first` leaves out the parting mark), and
 // its end.
-WEB_EXPORT void WebReportShowRepeatsLead()
+WEB_EXPORT void WebReportShowRepeatsLead(const GradeSession* g)
 {
-    PrintRepeatsLead();
+    PrintRepeatsLead(g->batch.language);
     std::fflush(stdout);
 }
 
@@ -536,89 +540,89 @@ WEB_EXPORT void WebReportShowRepeated(GradeSession* g, int32_t first)
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowRepeatsEnd()
+WEB_EXPORT void WebReportShowRepeatsEnd(const GradeSession* g)
 {
-    PrintRepeatsEnd();
+    PrintRepeatsEnd(g->batch.language);
     std::fflush(stdout);
 }
 
 // The id of the learner of the line last counted.
 WEB_EXPORT void WebReportShowId(const GradeSession* g)
 {
-    WriteIdText(stdout, &g->counted.id);
+    WriteIdText(stdout, &g->counted.id, g->batch.language);
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowOneLearnerNote()
+WEB_EXPORT void WebReportShowOneLearnerNote(const GradeSession* g)
 {
-    PrintOneLearnerNote();
+    PrintOneLearnerNote(g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowScoresHeading(const GradeSession* g)
 {
-    PrintScoresHeading(&g->report);
+    PrintScoresHeading(&g->report, g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowScoreBar(const GradeSession* g, int32_t bar)
 {
-    PrintScoreBarLabel(&g->report, bar);
+    PrintScoreBarLabel(&g->report, bar, g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowScoresSummary(const GradeSession* g)
 {
-    PrintScoresSummary(&g->report);
+    PrintScoresSummary(&g->report, g->batch.language);
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowKindsHeading()
+WEB_EXPORT void WebReportShowKindsHeading(const GradeSession* g)
 {
-    PrintKindsHeading();
+    PrintKindsHeading(g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowSlipsHeading(const GradeSession* g)
 {
-    int32_t slips[SlipCount];
-    PrintSlipsHeading(ReportSlips(&g->report.totals, slips));
+    PrintSlipsHeading(g->report.totals.slips_listed, g->batch.language);
     std::fflush(stdout);
 }
 
 // The name of slip slot `s` as the report gives it (slot 0: the wrong
 // answers no slip explains).
-WEB_EXPORT void WebReportShowSlipName(int32_t s)
+WEB_EXPORT void WebReportShowSlipName(const GradeSession* g, int32_t s)
 {
     if (s >= 0 && s < SlipCount) {
-        std::fputs(ReportSlipName(s).console, stdout);
+        Say(g->batch.language, ReportSlipName(s));
     }
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowQuestionsHeading(const GradeSession* g)
 {
-    PrintQuestionsHeading(&g->report);
+    PrintQuestionsHeading(&g->report, g->batch.language);
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowQuestionLabel(int32_t q)
+WEB_EXPORT void WebReportShowQuestionLabel(const GradeSession* g, int32_t q)
 {
-    PrintQuestionLabel(q);
+    PrintQuestionLabel(q, g->batch.language);
     std::fflush(stdout);
 }
 
 // A share right in percent ("66.7%", or "—" of nothing).
-WEB_EXPORT void WebReportShowShare(int32_t right, int32_t answered, int32_t unanswered)
+WEB_EXPORT void WebReportShowShare(const GradeSession* g, int32_t right, int32_t answered,
+                                   int32_t unanswered)
 {
-    PrintShareRight(right, answered, unanswered);
+    PrintShareRight(right, answered, unanswered, g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportShowDiscrimination(const GradeSession* g, int32_t q)
 {
     if (q >= 0 && q < g->report.totals.count) {
-        PrintDiscrimination(&g->report, q);
+        PrintDiscrimination(&g->report, q, g->batch.language);
     }
     std::fflush(stdout);
 }
@@ -628,27 +632,27 @@ WEB_EXPORT void WebReportShowDiscrimination(const GradeSession* g, int32_t q)
 WEB_EXPORT void WebReportShowAnswer(const GradeSession* g, int32_t q, int32_t i)
 {
     if (q >= 0 && q < g->report.totals.count && i >= 0 && i < g->report.questions[q].tallied) {
-        PrintTalliedAnswer(&g->report, q, i);
+        PrintTalliedAnswer(&g->report, q, i, g->batch.language);
     }
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowUntallied()
+WEB_EXPORT void WebReportShowUntallied(const GradeSession* g)
 {
-    PrintUntalliedAnswers();
+    PrintUntalliedAnswers(g->batch.language);
     std::fflush(stdout);
 }
 
 // Prints the report's CSV as --report-csv writes it for standard input: its
 // byte-order mark and header, and the rows of the report ended last.
-WEB_EXPORT void WebReportCsvHeader()
+WEB_EXPORT void WebReportCsvHeader(const GradeSession* g)
 {
-    WriteReportCsvHeader(stdout);
+    WriteReportCsvHeader(stdout, g->batch.language);
     std::fflush(stdout);
 }
 
 WEB_EXPORT void WebReportCsvRows(const GradeSession* g)
 {
-    WriteReportCsvRows(stdout, &g->report);
+    WriteReportCsvRows(stdout, &g->report, g->batch.language);
     std::fflush(stdout);
 }

@@ -1,6 +1,7 @@
 // The page's way into the search: searchlab's table and key lines run on a
 // session record the page owns, and the search's steps handed over one by
-// one as records with the lines searchlab's log shows for each.
+// one as records with the lines searchlab's log shows for each. The page
+// speaks Chinese: what they print is the catalogue's Chinese.
 //
 // The page reserves the session record in the module's memory, of the size
 // WebSearchSize gives, and passes its address to every call. The records
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/language.h"
 #include "common/line_input.h"
 #include "searchlab/table_search.h"
 #include "web/bridge.h"
@@ -40,7 +42,7 @@ WEB_EXPORT int32_t WebSearchSize()
 WEB_EXPORT void WebSearchStart(SearchSession* s)
 {
     TakeText("", 0, &s->line);
-    TakeTable(&s->line, &s->table);
+    TakeTable(&s->line, &s->table, Language::kChinese);
     s->search = TableSearch{};
 }
 
@@ -51,9 +53,9 @@ WEB_EXPORT void WebSearchStart(SearchSession* s)
 WEB_EXPORT int32_t WebSearchTable(SearchSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
-    const bool taken = TakeTable(&s->line, &s->table);
+    const bool taken = TakeTable(&s->line, &s->table, Language::kChinese);
     if (taken) {
-        ShowTable(&s->table);
+        ShowTable(&s->table, Language::kChinese);
         s->search = TableSearch{};
     }
     std::fflush(stdout);
@@ -67,7 +69,7 @@ WEB_EXPORT int32_t WebSearchTable(SearchSession* s, const char* text, int32_t le
 WEB_EXPORT int32_t WebSearchRun(SearchSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
-    const KeyLine outcome = RunKeyLine(&s->table, &s->line, &s->search);
+    const KeyLine outcome = RunKeyLine(&s->table, &s->line, &s->search, Language::kChinese);
     std::fflush(stdout);
     return static_cast<int32_t>(outcome);
 }
@@ -96,7 +98,7 @@ WEB_EXPORT const ScanStep* WebSearchStep(SearchSession* s, int32_t step)
 WEB_EXPORT void WebSearchShowStep(const SearchSession* s, int32_t step)
 {
     if (step >= 0 && step < s->search.steps) {
-        ShowScanStep(&s->table, &s->search, step);
+        ShowScanStep(&s->table, &s->search, step, Language::kChinese);
     }
     std::fflush(stdout);
 }

@@ -313,33 +313,33 @@ export function createBridge(createModule, wasmBase64) {
           question: (q) => readQuestionReport(module._WebReportQuestion(grader, q)),
           // The sentence in place of a report when the batch held no
           // results code, and the columns' names by ReportColumn.
-          nothing: () => line(printed(module._WebReportShowNothing)),
+          nothing: () => line(printed(module._WebReportShowNothing, grader)),
           columns: () => lines(printed(module._WebReportShowColumns)),
           heading: () => line(printed(module._WebReportShowHeading, grader)),
           counts: () => line(printed(module._WebReportShowCounts, grader)),
-          repeatsLead: () => printed(module._WebReportShowRepeatsLead),
+          repeatsLead: () => printed(module._WebReportShowRepeatsLead, grader),
           // The line counted last, in the sentence of those who handed in
           // more than one code ('' for a learner who did not).
           repeated: (first) => printed(module._WebReportShowRepeated, grader, first ? 1 : 0),
-          repeatsEnd: () => line(printed(module._WebReportShowRepeatsEnd)),
+          repeatsEnd: () => line(printed(module._WebReportShowRepeatsEnd, grader)),
           id: () => printed(module._WebReportShowId, grader),
-          oneLearnerNote: () => line(printed(module._WebReportShowOneLearnerNote)),
+          oneLearnerNote: () => line(printed(module._WebReportShowOneLearnerNote, grader)),
           scoresHeading: () => line(printed(module._WebReportShowScoresHeading, grader)),
           scoreBar: (bar) => printed(module._WebReportShowScoreBar, grader, bar),
           scoresSummary: () => line(printed(module._WebReportShowScoresSummary, grader)),
-          kindsHeading: () => line(printed(module._WebReportShowKindsHeading)),
+          kindsHeading: () => line(printed(module._WebReportShowKindsHeading, grader)),
           slipsHeading: () => line(printed(module._WebReportShowSlipsHeading, grader)),
-          slipName: (slip) => printed(module._WebReportShowSlipName, slip),
+          slipName: (slip) => printed(module._WebReportShowSlipName, grader, slip),
           questionsHeading: () => line(printed(module._WebReportShowQuestionsHeading, grader)),
-          questionLabel: (q) => printed(module._WebReportShowQuestionLabel, q),
-          share: (right, answered, unanswered) => printed(module._WebReportShowShare, right, answered, unanswered),
+          questionLabel: (q) => printed(module._WebReportShowQuestionLabel, grader, q),
+          share: (right, answered, unanswered) => printed(module._WebReportShowShare, grader, right, answered, unanswered),
           discrimination: (q) => printed(module._WebReportShowDiscrimination, grader, q),
           answer: (q, i) => printed(module._WebReportShowAnswer, grader, q, i),
-          untallied: () => printed(module._WebReportShowUntallied),
+          untallied: () => printed(module._WebReportShowUntallied, grader),
           // The bytes of the report's CSV: its header, and the rows of the
           // report ended last.
           csvHeader() {
-            module._WebReportCsvHeader();
+            module._WebReportCsvHeader(grader);
             return takeBytes();
           },
           csvRows() {

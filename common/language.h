@@ -1,0 +1,69 @@
+// The languages the programs speak, and how a program picks one when it is
+// not told: a language is a value handed down to whatever prints, never kept
+// anywhere else.
+#ifndef COMMON_LANGUAGE_H
+#define COMMON_LANGUAGE_H
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+enum class Language : int32_t { kChinese, kEnglish };
+
+constexpr int32_t LanguageCount = 2;
+
+// The language `--lang NAME` names: "zh" or "en". Returns false, with
+// `language` untouched, for any other name.
+inline bool ReadLanguageName(const char* name, Language* language)
+{
+    if (std::strcmp(name, "zh") == 0) {
+        *language = Language::kChinese;
+        return true;
+    }
+    if (std::strcmp(name, "en") == 0) {
+        *language = Language::kEnglish;
+        return true;
+    }
+    return false;
+}
+
+// The language of a locale name as a program reads it: English for a name
+// that begins with "en" ("en", "en_US.UTF-8", "en_GB:fr"), Chinese for any
+// other ("zh_CN.GBK", "C", "POSIX", "fr_FR").
+inline Language LanguageOfLocale(const char* name)
+{
+    return std::strncmp(name, "en", 2) == 0 ? Language::kEnglish : Language::kChinese;
+}
+
+// The language of the user's locale, as gettext looks for it: the first of
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set and not empty decides
+// (LanguageOfLocale). When none is set: on Windows the user's interface
+// language (English for any English, else Chinese); elsewhere Chinese.
+inline Language LanguageFromEnvironment()
+{
+    constexpr const char* variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    for (const char* variable : variables) {
+        const char* const value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            return LanguageOfLocale(value);
+        }
+    }
+#ifdef _WIN32
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? Language::kEnglish
+                                                                     : Language::kChinese;
+#else
+    return Language::kChinese;
+#endif
+}
+
+#endif

@@ -1,0 +1,710 @@
+// The catalogue: every text the programs print, each once, in Chinese and in
+// English. Code names a message by its id (Msg::kName) and never spells one.
+//
+// An entry is MESSAGE(id, "中文", "English"). A text may hold placeholders
+// {1} to {9}, each replaced by the argument of that number when the message
+// is written (Say, SayTo): a number as WriteInt writes it, or a text as it
+// is. Both languages hold the same placeholders, in whatever order their
+// sentences need, and end with the same line ends; tests/messages_test.cpp
+// holds every entry to that, and to being used somewhere.
+//
+// The Chinese comes out in the programs' character set (GBK or UTF-8, as the
+// build turns the literals), and again in UTF-8 whatever the build, for the
+// files that are always UTF-8 (the grading's CSV). English is ASCII.
+#ifndef COMMON_MESSAGES_H
+#define COMMON_MESSAGES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "common/console_io.h"
+#include "common/language.h"
+
+// clang-format off
+#define MESSAGES(M) \
+    /* common/stream_status.h */ \
+    M(kCannotReadInput, "无法读取标准输入", "cannot read standard input") \
+    M(kCannotWriteOutput, "无法写入标准输出", "cannot write standard output") \
+    M(kCannotMakeTemporaryFile, "无法建立临时文件", "cannot make a temporary file") \
+    M(kCannotWriteTemporaryFile, "无法写入临时文件", "cannot write a temporary file") \
+    /* common/line_input.h */ \
+    M(kOutOfRange, "超出范围：只能输入 {1} 到 {2} 之间的整数\n", \
+      "Out of range: only integers from {1} to {2} are taken\n") \
+    /* common/program_options.h */ \
+    M(kOptions, \
+      "选项：\n" \
+      "  --lang zh|en  用中文（zh）或英文（en）显示\n" \
+      "  --help     显示这段说明后退出\n" \
+      "  --version  显示程序名和版本号后退出\n", \
+      "Options:\n" \
+      "  --lang zh|en  speak Chinese (zh) or English (en)\n" \
+      "  --help     show this help and exit\n" \
+      "  --version  show the program's name and version and exit\n") \
+    M(kLanguageFixed, "不给 --lang 时用中文。\n", "Without --lang it speaks Chinese.\n") \
+    M(kLanguageFromLocale, \
+      "不给 --lang 时按环境变量 LANGUAGE、LC_ALL、LC_MESSAGES、LANG 中第一个有值的选择：\n" \
+      "  以 en 开头时用英文，其他用中文（Windows 上看用户的界面语言）。\n", \
+      "Without --lang it follows the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n" \
+      "  that is set: English when it begins with en, else Chinese (on Windows,\n" \
+      "  the user's interface language).\n") \
+    M(kManualLine, "完整的用法见手册页：man {1}（Debian 包和 .tar.gz 中有）\n", \
+      "The full usage is in the manual page: man {1} (in the Debian package and the .tar.gz)\n") \
+    M(kDocumentation, \
+      "说明文档 README.md：用 Debian 包安装时在 /usr/share/doc/dsdemos/README.md，\n" \
+      "  .tar.gz 和 .zip 中在 share/doc/dsdemos/README.md。\n" \
+      "网页版（同样的队列和查找，在浏览器中运行）：用 Debian 包安装时在\n" \
+      "  /usr/share/dsdemos/dsdemos.html，.tar.gz 中在 share/dsdemos/dsdemos.html，\n" \
+      "  .zip 中与各程序在同一文件夹。\n", \
+      "The documentation, README.md: /usr/share/doc/dsdemos/README.md when installed\n" \
+      "  from the Debian package; share/doc/dsdemos/README.md in the .tar.gz and the .zip.\n" \
+      "The page (the same queue and search, in a browser): /usr/share/dsdemos/dsdemos.html\n" \
+      "  when installed from the Debian package; share/dsdemos/dsdemos.html in the\n" \
+      "  .tar.gz; beside the programs in the .zip.\n") \
+    M(kBadArgument, "{1}: 无法识别的参数：{2}（--help 显示用法）\n", \
+      "{1}: unknown argument: {2} (--help shows the usage)\n") \
+    M(kBadLanguage, "{1}: --lang 只能是 zh 或 en，而不是 {2}（--help 显示用法）\n", \
+      "{1}: --lang takes zh or en, not {2} (--help shows the usage)\n") \
+    M(kMissingLanguage, "{1}: --lang 后面缺少 zh 或 en（--help 显示用法）\n", \
+      "{1}: --lang needs zh or en after it (--help shows the usage)\n") \
+    /* deque/: what the queue's operations deliver, worded alike in dequedemo and dequelab */ \
+    M(kHeadInsert, "对{1}执行队头插入操作：", "Inserting {1} at the head: ") \
+    M(kTailInsert, "对{1}执行队尾插入操作：", "Inserting {1} at the tail: ") \
+    M(kHeadValue, "当前队头元素为：{1}", "The head element is: {1}") \
+    M(kTailValue, "当前队尾元素为：{1}", "The tail element is: {1}") \
+    M(kHeadRemoved, "执行一次队头出队操作，出队元素是：{1}", \
+      "Removed from the head: {1}") \
+    M(kTailRemoved, "执行一次队尾出队操作，出队元素是：{1}", \
+      "Removed from the tail: {1}") \
+    M(kQueueEmpty, "队列为空\n", "The queue is empty\n") \
+    M(kQueueNotEmpty, "队列非空\n", "The queue is not empty\n") \
+    /* dequedemo */ \
+    M(kAskHeadElement, "请输入在队头插入的元素：", "Enter the element to insert at the head: ") \
+    M(kAskTailElement, "请输入在队尾插入的元素：", "Enter the element to insert at the tail: ") \
+    M(kDequedemoUsage, \
+      "用法：dequedemo [--lang zh|en] [--help | --version]\n" \
+      "演示双端队列：队列存放在 {1} 个槽位的环里，最多容纳 {2} 个元素。程序在队头插入 5 和 6，\n" \
+      "在队尾插入 8 和 9，在两端读取和出队并逐步说明；然后读两个整数，第一个插入队头，\n" \
+      "第二个插入队尾，最后报告队列是否为空。\n" \
+      "输入：从标准输入读两个整数，像 scanf(\"%d\") 那样读；读不到数时插入上一次得到的值。\n" \
+      "最后再读两个字符，让控制台窗口停留到按回车为止。\n", \
+      "Usage: dequedemo [--lang zh|en] [--help | --version]\n" \
+      "Shows a double-ended queue kept in a ring of {1} slots, which holds at most {2}\n" \
+      "elements. It inserts 5 and 6 at the head and 8 and 9 at the tail, reads and removes\n" \
+      "at both ends and says what each step did; then it reads two integers, inserts the\n" \
+      "first at the head and the second at the tail, and says whether the queue is empty.\n" \
+      "Input: two integers on standard input, read as scanf(\"%d\") reads them; where no\n" \
+      "number can be read, the value read last is inserted. Two more characters are read at\n" \
+      "the end, so that a console window stays open until Enter is pressed.\n") \
+    /* searchdemo */ \
+    M(kAskNumber, "请输入一个数:", "Enter a number: ") \
+    M(kFoundAt, "{1}在数组的下标是{2}\n", "{1} is at index {2} of the array\n") \
+    M(kNotFound, "没有找到\n", "Not found\n") \
+    M(kSearchdemoUsage, \
+      "用法：searchdemo [--lang zh|en] [--help | --version]\n" \
+      "演示带哨兵的顺序查找：显示 {1} 个数的数表，读一个数，把它写入下标 0 作为哨兵，\n" \
+      "从表尾向前查找，报告它的位置（从 1 数起，出现多次时是最后一次的位置），或者没有找到。\n" \
+      "输入：从标准输入读一个整数，像 scanf(\"%d\") 那样读；读不到数时报告没有找到。\n", \
+      "Usage: searchdemo [--lang zh|en] [--help | --version]\n" \
+      "Shows the sequential search with a sentinel: it shows a table of {1} numbers, reads\n" \
+      "a number, writes it into slot 0 as the sentinel, searches from the table's end\n" \
+      "towards its front, and tells the number's position (counted from 1; where it occurs\n" \
+      "more than once, the last), or that it was not found.\n" \
+      "Input: one integer on standard input, read as scanf(\"%d\") reads it; where no number\n" \
+      "can be read, it is not found.\n") \
+    /* dequelab */ \
+    M(kDequelabUsage, \
+      "用法：dequelab [--lang zh|en] [--help | --version]\n" \
+      "亲手操作双端队列：每行一条命令，如 ", \
+      "Usage: dequelab [--lang zh|en] [--help | --version]\n" \
+      "Drive a double-ended queue by hand, one command a line:\n  ") \
+    M(kDequelabUsageRest, \
+      "，\n每次操作后画出 {1} 个槽位，列出队头到队尾的元素，显示 front、rear 和元素个数。\n" \
+      "输入：从标准输入逐行读命令，输入 q 或输入结束时退出；在终端上可以编辑正在输入的行，\n" \
+      "用上下方向键找回输入过的行。\n", \
+      ".\nAfter each operation it draws the {1} slots, lists the elements from head to\n" \
+      "tail, and shows front, rear and the number of elements.\n" \
+      "Input: commands read line by line from standard input, until q or the end of the\n" \
+      "input; at a terminal the line being typed can be edited, and Up and Down bring back\n" \
+      "the lines typed before.\n") \
+    M(kDequelabIntro, \
+      "dequelab：动手操作一个有{1}个槽位的环形双端队列，最多存放{2}个元素。\n" \
+      "每行一条命令，不分大小写：\n", \
+      "dequelab: drive by hand a double-ended queue in a ring of {1} slots, which holds at\n" \
+      "most {2} elements. One command a line, in upper or lower case:\n") \
+    M(kHelpOr, "或 ", "or ") \
+    M(kGlossThenMeaning, "{1}：{2}\n", "{1}: {2}\n") \
+    M(kListComma, "、", ", ") \
+    M(kNoText, "", "") \
+    M(kGlossEnQueueHead, "队头插入", "insert at the head") \
+    M(kGlossEnQueueTail, "队尾插入", "insert at the tail") \
+    M(kGlossDeQueueHead, "队头出队", "remove the head") \
+    M(kGlossDeQueueTail, "队尾出队", "remove the tail") \
+    M(kGlossGetHead, "读队头", "read the head") \
+    M(kGlossGetTail, "读队尾", "read the tail") \
+    M(kGlossEmpty, "判空", "empty test") \
+    M(kGlossInitQueue, "置空", "make empty") \
+    M(kGlossFill, "依次插入", "insert in turn") \
+    M(kMeaningEnQueueHead, "在队头插入整数 N", "the integer N goes in at the head") \
+    M(kMeaningEnQueueTail, "在队尾插入整数 N", "the integer N goes in at the tail") \
+    M(kMeaningDeQueueHead, "删除队头元素并显示它", "removes the head element and shows it") \
+    M(kMeaningDeQueueTail, "删除队尾元素并显示它", "removes the tail element and shows it") \
+    M(kMeaningGetHead, "显示队头元素，不删除", "shows the head element, leaving it") \
+    M(kMeaningGetTail, "显示队尾元素，不删除", "shows the tail element, leaving it") \
+    M(kMeaningEmpty, "判断队列是否为空", "tells whether the queue is empty") \
+    M(kMeaningInitQueue, "把队列置为空", "makes the queue empty") \
+    M(kMeaningFill, "在队尾依次插入 1, 2, ..., K，队列满时停止", \
+      "1, 2, ..., K at the tail until full") \
+    M(kMeaningHelp, "显示这段帮助", "shows this help") \
+    M(kMeaningQuit, "退出", "quits") \
+    M(kUsageWithInteger, "用法：{1} {3} 或 {2} {3}，{3} 是一个整数\n", \
+      "Usage: {1} {3} or {2} {3}, where {3} is an integer\n") \
+    M(kUsageWithCount, "用法：{1} {3}，{3} 是一个正整数\n", \
+      "Usage: {1} {3}, where {3} is a positive integer\n") \
+    M(kUsageTwoNames, "用法：{1} 或 {2}，不带参数\n", "Usage: {1} or {2}, with no argument\n") \
+    M(kUsageOneName, "用法：{1}，不带参数\n", "Usage: {1}, with no argument\n") \
+    M(kSlotsLegend, \
+      "槽位（# 有元素，. 空闲，F 是 front（总是空闲），R 是 rear（队尾元素））：\n", \
+      "Slots (# holds an element, . is free, F is front (always free), R is rear (the tail " \
+      "element)):\n") \
+    M(kNoElements, "队头到队尾（槽位:元素）：无\n", "Head to tail (slot:element): none\n") \
+    M(kElements, "队头到队尾（槽位:元素）：\n", "Head to tail (slot:element):\n") \
+    M(kQueueFull, "队列已满：{1}个元素，要先出队才能再插入\n", \
+      "The queue is full: {1} elements; remove one before inserting again\n") \
+    M(kHeadOverflow, "上溢错误，插入失败\n", "Upper overflow: the insertion failed\n") \
+    M(kTailOverflow, "下溢错误，插入失败\n", "Lower overflow: the insertion failed\n") \
+    M(kFillStart, "对1到{1}依次执行队尾插入操作：", "Inserting 1 to {1} at the tail in turn: ") \
+    M(kFillCount, "插入了{1}个元素\n", "{1} elements inserted\n") \
+    M(kNothingToRemoveAtHead, "队列为空，无法从队头出队\n", \
+      "The queue is empty: nothing to remove at the head\n") \
+    M(kNothingToRemoveAtTail, "队列为空，无法从队尾出队\n", \
+      "The queue is empty: nothing to remove at the tail\n") \
+    M(kNoHeadElement, "队列为空，没有队头元素\n", "The queue is empty: it has no head element\n") \
+    M(kNoTailElement, "队列为空，没有队尾元素\n", "The queue is empty: it has no tail element\n") \
+    M(kQueueInitialised, "队列已初始化为空\n", "The queue is initialised, empty\n") \
+    M(kCommandTooLong, "这一行太长，没有执行\n", "This line is too long; it was not run\n") \
+    M(kUnknownCommand, "无法识别的命令", "Unknown command") \
+    M(kDidYouMean, "，是不是想输入 ", "; did you mean ") \
+    M(kOr, " 或 ", " or ") \
+    M(kOrAfterBracket, "或 ", " or ") \
+    M(kBracketed, "（{1}）", " ({1})") \
+    M(kSeeHelpAfterQuestion, "？输入 {1} 查看可用的命令\n", "? Type {1} to see the commands\n") \
+    M(kSeeHelp, "，输入 {1} 查看可用的命令\n", "; type {1} to see the commands\n") \
+    /* dequelab/queue_steps.h: an operation's arithmetic worked out */ \
+    M(kWrapsForward, "（{1} + 1 绕回 {2}）", " ({1} + 1 wraps round to {2})") \
+    M(kWrapsBack, "（{1} - 1 绕回 {2}）", " ({1} - 1 wraps round to {2})") \
+    M(kComma, "，", ", ") \
+    M(kFullTest, "判满：", "Full test: ") \
+    M(kFrontThen, "front = {1}，", "front = {1}, ") \
+    M(kEqualSoFull, "两者相等：队列已满\n", "they are equal: the queue is full\n") \
+    M(kDifferSoRoom, "两者不等：还有空位\n", "they differ: there is room\n") \
+    M(kEmptyTest, "判空：front = {1}，rear = {2}，", "Empty test: front = {1}, rear = {2}, ") \
+    M(kEqualSoEmpty, "两者相等：队列为空\n", "they are equal: the queue is empty\n") \
+    M(kDifferSoNotEmpty, "两者不等：队列非空\n", "they differ: the queue is not empty\n") \
+    M(kFillCalls, "fill 调用了 EnQueueTail {1} 次，下面是最后一次：\n", \
+      "fill called EnQueueTail {1} times; the last of them:\n") \
+    M(kEmptyCompare, "rear == front：rear = {1}，front = {2}，", \
+      "rear == front: rear = {1}, front = {2}, ") \
+    M(kEqual, "两者相等\n", "they are equal\n") \
+    M(kDiffer, "两者不等\n", "they differ\n") \
+    M(kReturns, "返回 {1}\n", "returns {1}\n") \
+    M(kReturnsUnchanged, "返回 {1}：front 和 rear 都不变\n", \
+      "returns {1}: front and rear are left as they were\n") \
+    /* searchlab */ \
+    M(kSearchlabUsage, \
+      "用法：searchlab [--lang zh|en] [--help | --version]\n" \
+      "在自己的数表上观察带哨兵的顺序查找：先输入数表（一行最多 {1} 个整数，直接回车则用\n" \
+      "searchdemo 的数表），再每行输入一个要查找的数，显示每一步比较、结果和比较次数。\n" \
+      "输入：从标准输入逐行读，输入 q 或输入结束时退出；在终端上可以编辑正在输入的行，\n" \
+      "用上下方向键找回输入过的行。\n", \
+      "Usage: searchlab [--lang zh|en] [--help | --version]\n" \
+      "Watch the sequential search with a sentinel on a table of your own: type the table\n" \
+      "first (one line of at most {1} integers; a blank line takes searchdemo's table), then\n" \
+      "one number to search for a line; each comparison, the result and the counts are shown.\n" \
+      "Input: lines read from standard input, until q or the end of the input; at a terminal\n" \
+      "the line being typed can be edited, and Up and Down bring back the lines typed before.\n") \
+    M(kSearchlabIntro, \
+      "searchlab：在自己的数表上观察带哨兵的顺序查找。\n" \
+      "先输入数表：一行整数，以空白分隔，最多{1}个；\n" \
+      "直接回车则使用 searchdemo 的数表。然后每行输入一个要查找的数，\n" \
+      "输入 q 或结束输入时退出。\n", \
+      "searchlab: watch the sequential search with a sentinel on a table of your own.\n" \
+      "Type the table first: one line of integers parted by blanks, at most {1};\n" \
+      "a blank line takes searchdemo's table. Then type one number to search for a line;\n" \
+      "q or the end of the input quits.\n") \
+    M(kAskTable, "请输入数表：", "Enter a table: ") \
+    M(kTableHolds, "数表共{1}个数，存放在下标1到{1}，下标0留给哨兵（下标:数）：\n", \
+      "The table holds {1} numbers, in slots 1 to {1}; slot 0 is the sentinel's (slot:number):\n") \
+    M(kSlotsLeftOut, "  ……（省略下标{1}到{2}）\n", "  ... (slots {1} to {2} left out)\n") \
+    M(kCompare, "比较 r[{1}] = {2}", "Compare r[{1}] = {2}") \
+    M(kNotEqualTo, "，不等于 {1}\n", ", not equal to {1}\n") \
+    M(kEqualStopsAt, "，等于 {1}，停在下标 {2}\n", ", equal to {1}: stops at slot {2}\n") \
+    M(kEqualStopsAtSentinel, "，等于 {1}，停在下标 0（哨兵）\n", \
+      ", equal to {1}: stops at slot 0 (the sentinel)\n") \
+    M(kWriteSentinel, "把 {1} 写入 r[0] 作为哨兵：r[0] = {2}\n", \
+      "Write {1} into r[0] as the sentinel: r[0] = {2}\n") \
+    M(kComparisonsLeftOut, "……（省略{1}次比较）\n", "... ({1} comparisons left out)\n") \
+    M(kTableNotNumbers, "数表只能包含以空白分隔的整数，请重新输入\n", \
+      "A table holds only integers parted by blanks; please type it again\n") \
+    M(kTableTooMany, "数表最多{1}个数，请重新输入\n", \
+      "A table holds at most {1} numbers; please type it again\n") \
+    M(kTableTooLong, "这一行太长，请重新输入\n", "This line is too long; please type it again\n") \
+    M(kKeyNotNumber, "请输入一个整数（输入 q 退出）\n", "Please type one integer (q quits)\n") \
+    /* practice/kinds.h: the kinds of question */ \
+    M(kHeadingQueuePointers, "队列·指针", "Queue pointers") \
+    M(kHeadingQueueValue, "队列·结果", "Queue result") \
+    M(kHeadingQueueSteps, "队列·连续", "Queue sequence") \
+    M(kHeadingSearchCount, "查找·次数", "Search count") \
+    M(kHeadingSearchPosition, "查找·位置", "Search position") \
+    M(kHeadingSearchBounded, "查找·对比", "Search compared") \
+    M(kAskQueuePointers, "执行这条命令后，front 和 rear 各是多少？\n", \
+      "What are front and rear after this command?\n") \
+    M(kAskQueueValue, "这条命令给出的元素是多少？队列为空、给不出元素时回答 {1}。\n", \
+      "Which element does this command give? When the queue is empty and gives none, answer " \
+      "{1}.\n") \
+    M(kAskQueueSteps, "依次执行这些命令后，front、rear 和元素个数各是多少？\n", \
+      "What are front, rear and the number of elements after these commands, in turn?\n") \
+    M(kAskSearchCount, "带哨兵的 SeqSearch 查找这个数，一共比较多少次（与 r[0] 的比较也算）？\n", \
+      "How many comparisons does SeqSearch, with its sentinel, make to find this number (the " \
+      "one with r[0] counts too)?\n") \
+    M(kAskSearchPosition, "searchdemo 报告这个数在哪个下标？没有找到时回答 0。\n", \
+      "At which index does searchdemo report this number? Answer 0 when it is not found.\n") \
+    M(kAskSearchBounded, "不用哨兵的循环 {3} 查找这个数，一共做多少次下标测试 i >= 1？\n", \
+      "How many index tests i >= 1 does the loop without a sentinel make to find this number? " \
+      "The loop: {3}\n") \
+    M(kExpectQueuePointers, \
+      "请回答两个整数：执行后的 front 和 rear，例如 3 7 或 front=3 rear=7（输入 q 结束）\n", \
+      "Answer two integers: front and rear afterwards, as 3 7 or front=3 rear=7 (q ends the " \
+      "round)\n") \
+    M(kExpectQueueValue, "请回答一个整数：命令给出的元素；队列为空时回答 {1}（输入 q 结束）\n", \
+      "Answer one integer: the element the command gives; {1} when the queue is empty (q ends " \
+      "the round)\n") \
+    M(kExpectQueueSteps, \
+      "请回答三个整数：全部命令执行后的 front、rear 和元素个数，例如 3 7 4 或 " \
+      "front=3 rear=7 count=4（输入 q 结束）\n", \
+      "Answer three integers: front, rear and the number of elements after all the commands, " \
+      "as 3 7 4 or front=3 rear=7 count=4 (q ends the round)\n") \
+    M(kExpectSearchCount, "请回答一个整数：SeqSearch 做的比较次数（输入 q 结束）\n", \
+      "Answer one integer: the comparisons SeqSearch makes (q ends the round)\n") \
+    M(kExpectSearchPosition, \
+      "请回答一个整数：searchdemo 报告的下标；没有找到时回答 0 或 {2}（输入 q 结束）\n", \
+      "Answer one integer: the index searchdemo reports; 0 or {2} when it is not found (q ends " \
+      "the round)\n") \
+    M(kExpectSearchBounded, "请回答一个整数：检查下标的循环做的下标测试次数（输入 q 结束）\n", \
+      "Answer one integer: the index tests of the loop that tests the index (q ends the round)\n") \
+    /* practice/answers.h: answers read and refused */ \
+    M(kAnswerEmpty, "空", "empty") \
+    M(kAnswerNotFound, "没有找到", "not found") \
+    M(kOpenQuote, "“", "\"") \
+    M(kCloseQuote, "”", "\"") \
+    M(kEllipsis, "…", "...") \
+    M(kAnswerTooLong, "这一行太长。", "This line is too long. ") \
+    M(kIsNotInteger, "不是整数。", " is not an integer. ") \
+    M(kAnswerOutOfRange, "超出范围：只能是 {1} 到 {2} 之间的整数。", \
+      " is out of range: only integers from {1} to {2}. ") \
+    M(kTooFewNumbers, "只写了 {1} 个数，这一题要 {2} 个。", \
+      "Only {1} numbers given; this question wants {2}. ") \
+    M(kTooManyNumbers, "数写多了：这一题只要 {1} 个。", \
+      "Too many numbers: this question wants only {1}. ") \
+    M(kGivenTwice, "写了两次。", " is given twice. ") \
+    M(kWordNotAlone, "要单独作为答案，不能和别的写在一起。", \
+      " must stand alone as the answer, with nothing else. ") \
+    /* practice/slips.h: the slips, a name and a sentence each */ \
+    M(kSlipNoModulo, "忘了绕回（取模）", "forgot to wrap (modulo)") \
+    M(kSlipNoModuloSentence, \
+      "这是忘了绕回得到的结果：环上 {1} 的下一个槽位是 0，0 的前一个槽位是 {1}，" \
+      "元素个数也要按环来算。\n", \
+      "This is what forgetting the wrap gives: on the ring the slot after {1} is 0 and the slot " \
+      "before 0 is {1}, and the elements are counted round the ring too.\n") \
+    M(kSlipWrongEnd, "弄反了队头和队尾", "head and tail swapped") \
+    M(kSlipWrongEndSentence, \
+      "这是在另一端操作得到的结果：队头一端由 front 管，队尾一端由 rear 管。\n", \
+      "This is what working at the other end gives: front keeps the head's end, rear the " \
+      "tail's.\n") \
+    M(kSlipFrontIsHead, "把 front 当成队头元素", "front taken for the head element") \
+    M(kSlipFrontIsHeadSentence, \
+      "这是把 front 当成队头元素所在槽位得到的结果：front 所在的槽位总是空闲的，" \
+      "队头元素在 front 的下一个槽位。\n", \
+      "This is what taking front for the head element's slot gives: the slot at front is " \
+      "always free, and the head element is in the slot after it.\n") \
+    M(kSlipFullEmptyConfused, "弄混了队满和队空", "full and empty confused") \
+    M(kSlipFullEmptyConfusedSentence, \
+      "这是把队满和队空弄混得到的结果：front == rear 表示队空，RingNext(rear) == front " \
+      "表示队满。\n", \
+      "This is what confusing full and empty gives: front == rear means empty, " \
+      "RingNext(rear) == front means full.\n") \
+    M(kSlipSentinelNotCounted, "没有数与哨兵的比较", "sentinel comparison not counted") \
+    M(kSlipSentinelNotCountedSentence, \
+      "这是没有数与哨兵 r[0] 那次比较得到的结果：没有找到时，扫描最后要比较 r[0] 才停下。\n", \
+      "This is what leaving out the comparison with the sentinel r[0] gives: when the number " \
+      "is not found, the scan stops only after comparing r[0].\n") \
+    M(kSlipSentinelCountedTwice, "多数了与哨兵的比较", "sentinel comparison counted twice") \
+    M(kSlipSentinelCountedTwiceSentence, \
+      "这是多数了一次与哨兵的比较得到的结果：写入 r[0] 不是比较，r[0] 至多比较一次，" \
+      "在前面找到时根本不比较它。\n", \
+      "This is what counting one comparison with the sentinel too many gives: writing r[0] is " \
+      "no comparison, r[0] is compared at most once, and not at all when the number is found " \
+      "before it.\n") \
+    M(kSlipFirstOccurrence, "取了第一次出现的位置", "first occurrence taken") \
+    M(kSlipFirstOccurrenceSentence, \
+      "这是取第一次出现的位置得到的结果：SeqSearch 从 r[n] 往前找，停在最后一次出现的位置。\n", \
+      "This is what taking the first occurrence gives: SeqSearch searches from r[n] towards the " \
+      "front and stops at the last occurrence.\n") \
+    M(kSlipZeroBased, "位置从 0 数起", "positions counted from 0") \
+    M(kSlipZeroBasedSentence, \
+      "这是位置从 0 数起得到的结果：数表存放在下标 1 到 n，没有找到时 SeqSearch 返回 0。\n", \
+      "This is what counting positions from 0 gives: the table is in slots 1 to n, and " \
+      "SeqSearch returns 0 when the number is not found.\n") \
+    M(kSlipScanFromFront, "从 r[1] 往后找", "searched up from r[1]") \
+    M(kSlipScanFromFrontSentence, "这是从 r[1] 往后找得到的结果：SeqSearch 从 r[n] 往前找。\n", \
+      "This is what searching up from r[1] gives: SeqSearch searches down from r[n].\n") \
+    M(kSlipLastIndexTestNotCounted, "没有数最后一次下标测试", "last index test not counted") \
+    M(kSlipLastIndexTestNotCountedSentence, \
+      "这是没有数最后那次下标测试得到的结果：没有找到时，i 减到 0，还要测试一次 i >= 1 " \
+      "才结束循环。\n", \
+      "This is what leaving out the last index test gives: when the number is not found, i " \
+      "goes down to 0 and the loop ends only after one more test i >= 1.\n") \
+    M(kSlipBothTestsCounted, "把数值比较也数进去了", "value comparisons counted too") \
+    M(kSlipBothTestsCountedSentence, \
+      "这是把数值比较 r[i] == k 也数进去得到的结果：这里只数下标测试 i >= 1。\n", \
+      "This is what counting the value comparisons r[i] == k too gives: only the index tests " \
+      "i >= 1 count here.\n") \
+    /* practice/round.h: a round */ \
+    M(kAnswerPrompt, "答案：", "Answer: ") \
+    M(kCommandsLine, "命令：", "Commands: ") \
+    M(kCommandSeparator, "；", "; ") \
+    M(kWhereCommands, "\n其中 ", "\nwhere ") \
+    M(kCommandGloss, "{1} 是{2}（{3}）", "{1} means {2} ({3})") \
+    M(kQuestionHeading, "第{1}题（共{2}题）：{3}\n", "Question {1} of {2}: {3}\n") \
+    M(kKeyLine, "要查找的数：{1}\n", "The number to search for: {1}\n") \
+    M(kElementsLeftOut, "  ……（省略中间{1}个元素，槽位{2}到{3}）\n", \
+      "  ... ({1} elements left out, slots {2} to {3})\n") \
+    M(kBoundedLoopHeading, "不用哨兵的循环（{1}）：\n", "The loop without a sentinel ({1}):\n") \
+    M(kIndexTest, "下标测试{1}：i = {2}，", "Index test {1}: i = {2}, ") \
+    M(kIndexTestFails, "{1} >= 1 不成立，循环结束，返回 0\n", \
+      "{1} >= 1 fails: the loop ends and returns 0\n") \
+    M(kIndexTestHolds, "{1} >= 1 成立；", "{1} >= 1 holds; ") \
+    M(kEqualReturns, "，等于 {1}，返回 {2}\n", ", equal to {1}: returns {2}\n") \
+    M(kCommandNumber, "第{1}条命令：", "Command {1}: ") \
+    M(kSentinelSearchHeading, "带哨兵的 SeqSearch：\n", "SeqSearch with its sentinel:\n") \
+    M(kBothCounts, \
+      "两者对比：带哨兵的 SeqSearch 比较 {1} 次；不用哨兵的循环做下标测试 i >= 1 共 {2} 次、" \
+      "比较 r[i] == k 共 {3} 次\n", \
+      "Side by side: SeqSearch with its sentinel makes {1} comparisons; the loop without a " \
+      "sentinel makes {2} index tests i >= 1 and {3} comparisons r[i] == k\n") \
+    M(kWorkedSteps, "过程：\n", "How it goes:\n") \
+    M(kRight, "正确：", "Right: ") \
+    M(kWrongYouAnswered, "错误：你答 ", "Wrong: you answered ") \
+    M(kRightAnswerIs, "，正确答案是 ", "; the right answer is ") \
+    M(kRoundOver, "\n练习结束：共答{1}题，答对{2}题\n", \
+      "\nThe round is over: {1} questions answered, {2} right\n") \
+    M(kRightByKind, "各题型答对：", "Right by kind: ") \
+    M(kSlipsSeen, "出现的常见错误：", "Common slips made: ") \
+    M(kSlipTimes, " {1}次", " ({1})") \
+    M(kNone, "没有", "none") \
+    M(kResultsCodeLine, "结果码：{1}\n", "Results code: {1}\n") \
+    M(kExerciseCodeLine, "练习码：{1}\n", "Exercise code: {1}\n") \
+    M(kLearnerIdLine, "学号：{1}\n", "Learner id: {1}\n") \
+    M(kRoundStart, "共{1}题。每题写出答案后回车；输入 q 提前结束，也会给出结果码。\n", \
+      "{1} questions. Type each answer and press Enter; q ends the round early, with a " \
+      "results code too.\n") \
+    /* practice/codes.h: exercise codes and learners' ids */ \
+    M(kCodeLength, "练习码应当正好有{1}个字符，请核对\n", \
+      "An exercise code has exactly {1} characters; please check it\n") \
+    M(kCodeLookAlike, "练习码里没有字母 I、L、O、U：看起来像 1 或 0 的是数字，请核对\n", \
+      "Exercise codes hold no letters I, L, O or U: what looks like 1 or 0 is a digit; please " \
+      "check it\n") \
+    M(kCodeCharacter, "练习码只由数字和字母组成（没有 I、L、O、U），请核对\n", \
+      "An exercise code holds only digits and letters (no I, L, O or U); please check it\n") \
+    M(kCodeCheck, "练习码的校验字符不符：可能抄错了字符，请核对\n", \
+      "The exercise code's check character does not match: a character may be mistyped; " \
+      "please check it\n") \
+    M(kCodeContent, "这个练习码不是本程序给出的，请核对\n", \
+      "This exercise code was not made by this program; please check it\n") \
+    M(kKindsLabel, "题型：", "Kinds: ") \
+    M(kCodeCount, "；共{1}题；", "; {1} questions; ") \
+    M(kPerLearner, "每个学号的题目数字不同\n", "different numbers for each learner id\n") \
+    M(kSameForAll, "所有人的题目相同\n", "the same questions for everyone\n") \
+    M(kIdProblem, "学号最多{1}个字符，只能用字母、数字、- 和 _\n", \
+      "A learner id has at most {1} characters, each a letter, a digit, - or _\n") \
+    /* practice/results_code.h: why a results code is refused */ \
+    M(kResultsTooShort, "不是结果码：太短", "Not a results code: too short") \
+    M(kResultsTooLong, "不是结果码：太长", "Not a results code: too long") \
+    M(kResultsCharacter, "不是结果码：结果码只由数字和字母组成（没有 I、L、O、U）", \
+      "Not a results code: results codes hold only digits and letters (no I, L, O or U)") \
+    M(kResultsExtraWords, "不是结果码：一行只能有一个结果码", \
+      "Not a results code: a line holds one results code only") \
+    M(kResultsCheck, "结果码的校验不符：抄错了或被改动过", \
+      "The results code's check does not match: mistyped or changed") \
+    M(kResultsContent, "结果码的内容无效：不是本程序给出的", \
+      "The results code's content is no round: it was not made by this program") \
+    /* practice/grading.h: grading */ \
+    M(kResultsCodeLabel, "结果码", "Results code") \
+    M(kLinePlace, "第{1}行", "line {1}") \
+    M(kNoId, "（无）", "(none)") \
+    M(kUnfinished, "未做完", "unfinished") \
+    M(kRepeatOfFileLine, "重复（同 ", "repeat (of ") \
+    M(kRepeatOfLine, "重复（同", "repeat (of ") \
+    M(kRepeatClose, "）", ")") \
+    M(kGradeHeadingsStart, "行\n练习码\n学号\n", "Line\nExercise code\nLearner id\n") \
+    M(kGradeHeadingsEnd, "总计\n已答\n备注\n", "Total\nAnswered\nNote\n") \
+    M(kGradeCode, "：练习码 {1}，学号 ", ": exercise code {1}, learner id ") \
+    M(kGradeTotal, "，总计 ", ", total ") \
+    M(kGradeAnswered, "，已答 ", ", answered ") \
+    M(kColon, "：", ": ") \
+    M(kLineText, "；原文：", "; the line: ") \
+    M(kGradedCount, "批改了 {1} 个结果码", "Graded {1} results codes") \
+    M(kOpenBracket, "（", " (") \
+    M(kCloseBracket, "）", ")") \
+    M(kUnfinishedCount, "未做完 {1} 个", "{1} unfinished") \
+    M(kRepeatCount, "重复 {1} 个", "{1} repeats") \
+    M(kRefusedCount, "，{1} 行不是有效的结果码", ", {1} lines hold no valid results code") \
+    M(kFullStop, "。\n", ".\n") \
+    M(kManyMoreExercises, "注意：这批结果码来自 {1} 个以上不同的练习：", \
+      "Note: these results codes come from more than {1} different exercises: ") \
+    M(kManyExercises, "注意：这批结果码来自 {1} 个不同的练习：", \
+      "Note: these results codes come from {1} different exercises: ") \
+    M(kFirstExercise, "练习码 {1}", "exercise code {1}") \
+    M(kNextExercise, "，练习码 {1}", ", exercise code {1}") \
+    M(kExerciseRounds, " {1} 个", " ({1})") \
+    M(kAndMore, "，等等。\n", ", and more.\n") \
+    M(kTooManyToRemember, "注意：不同的练习和学号超过 {1} 个，之后新出现的没有检查是否重复。\n", \
+      "Note: more than {1} different exercises and learners; those that came after were not " \
+      "checked for repeats.\n") \
+    /* practice/report_text.h: the class report */ \
+    M(kReportHeading, "班级报告：练习码 {1}（", "Class report: exercise code {1} (") \
+    M(kReportHeadingEnd, "；{1} 题，{2}）\n", "; {1} questions, {2})\n") \
+    M(kReportShared, "所有人的题目相同", "the same questions for everyone") \
+    M(kReportPerLearner, "每个学号的题目数字不同", "different numbers for each learner id") \
+    M(kReportNoLearners, "这个练习没有可统计的结果码。\n", "This exercise has no results code to count.\n") \
+    M(kReportLearners, "学生 {1} 人，结果码 {2} 个", "{1} learners, {2} results codes") \
+    M(kReportRepeats, "（重复 {1} 个）", " ({1} repeats)") \
+    M(kReportFinished, "；做完 {1} 人，未做完 {2} 人。\n", "; {1} finished, {2} unfinished.\n") \
+    M(kReportRepeatsLead, "交了多个结果码的学生只算这批里的最后一个：", \
+      "A learner who handed in several results codes counts by the last in the batch: ") \
+    M(kReportRepeated, "{1}（{2} 个，算", "{1} ({2} codes, counting ") \
+    M(kReportOneLearner, "只有一个学生：下面的数字只说明这一个人，不代表全班。\n", \
+      "One learner only: the figures below speak for that learner, not for a class.\n") \
+    M(kReportScores, "得分（总计 X/{1}，未答的题算错）：\n", \
+      "Scores (total X/{1}; a question not answered counts as wrong):\n") \
+    M(kReportScoreBar, "{1}/{2}", "{1}/{2}") \
+    M(kReportScoreBand, "{1}%-{2}%", "{1}%-{2}%") \
+    M(kReportLearnerCount, "{1} 人", "{1} learners") \
+    M(kReportAnswerLearners, "{1} 人", " {1} learners") \
+    M(kReportMeanMedian, "平均 {1}，中位数 {2}。\n", "Mean {1}, median {2}.\n") \
+    M(kReportNoShare, "—", "-") \
+    M(kReportBarCell, "■", "#") \
+    M(kReportKinds, "各题型：\n", "Each kind:\n") \
+    M(kReportKindLine, "：作答 {1}，答对 {2}，答对率 ", ": answered {1}, right {2}, share right ") \
+    M(kReportUnanswered, "，未答 {1}", ", unanswered {1}") \
+    M(kReportSlips, "失误（犯的人最多的在前）：\n", "Slips (those most learners made first):\n") \
+    M(kReportNoSlips, "失误：没有答错的题。\n", "Slips: no answer was wrong.\n") \
+    M(kReportOtherErrors, "其他错误", "other wrong answers") \
+    M(kReportSlipCounts, "，{1} 次\n", ", {1} answers\n") \
+    M(kReportQuestions, \
+      "各题（区分度：这题答对与否和其余各题得分的相关系数，越大越能分出学得好的和学得差的）：\n", \
+      "Each question (discrimination: the correlation of being right on it with the rest of the score; " \
+      "the larger, the better it tells stronger learners from weaker):\n") \
+    M(kReportNoQuestions, \
+      "每个学号的题目数字不同，同一题号在各人那里不是同一道题，所以不按题统计。\n", \
+      "The numbers differ by learner id, so a question's number is not the same question for " \
+      "everyone, and no question is counted on its own.\n") \
+    M(kReportQuestion, "第{1}题", "Question {1}") \
+    M(kReportQuestionLine, "：答对率 ", ": share right ") \
+    M(kReportDiscrimination, "，区分度 ", ", discrimination ") \
+    M(kReportCommonAnswers, "    常见答案：", "    Common answers: ") \
+    M(kReportRight, "对", "right") \
+    M(kReportOther, "其他", "other") \
+    M(kReportUntallied, "其余答案", "other answers") \
+    M(kReportNothing, "班级报告：这批里没有有效的结果码，没有可统计的内容。\n", \
+      "Class report: the batch holds no valid results code, so there is nothing to count.\n") \
+    M(kReportCsvHeader, "练习码,类别,名称,作答,答对,答对率,未答,人数,次数,区分度\r\n", \
+      "Exercise code,Class,Name,Answered,Right,Share right,Unanswered,Learners,Answers,Discrimination\r\n") \
+    M(kReportCsvQuestion, "题", "question") \
+    M(kReportCsvKind, "题型", "kind") \
+    M(kReportCsvSlip, "失误", "slip") \
+    M(kReportColumnScore, "得分", "Score") \
+    M(kReportColumnLearners, "人数", "Learners") \
+    M(kReportColumnKind, "题型", "Kind") \
+    M(kReportColumnAnswered, "作答", "Answered") \
+    M(kReportColumnRight, "答对", "Right") \
+    M(kReportColumnShareRight, "答对率", "Share right") \
+    M(kReportColumnUnanswered, "未答", "Unanswered") \
+    M(kReportColumnSlip, "失误", "Slip") \
+    M(kReportColumnAnswers, "次数", "Answers") \
+    M(kReportColumnIds, "学号", "Learner ids") \
+    M(kReportColumnQuestion, "题", "Question") \
+    M(kReportColumnDiscrimination, "区分度", "Discrimination") \
+    M(kReportColumnCommonAnswers, "常见答案", "Common answers") \
+    M(kCsvFileAndLine, "文件,行", "file,line") \
+    M(kCsvLine, "行", "line") \
+    M(kCsvState, ",状态,练习码,学号", ",state,exercise code,learner id") \
+    M(kCsvKind, ",{1} 答对,{1} 题数", ",{1} right,{1} questions") \
+    M(kCsvTotals, ",总计 答对,已答,题数", ",total right,answered,questions") \
+    M(kCsvRepeatFileAndLine, ",重复 文件,重复 行", ",repeat file,repeat line") \
+    M(kCsvRepeatLine, ",重复 行", ",repeat line") \
+    M(kCsvLast, ",原文,原因\r\n", ",line text,reason\r\n") \
+    M(kCsvInvalid, "无效", "invalid") \
+    M(kCsvDone, "做完", "done") \
+    /* dspractice */ \
+    M(kDspracticeUsage, \
+      "用法：\n" \
+      "  dspractice                          用新的练习码做一轮练习\n" \
+      "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n" \
+      "  dspractice --new-code [--kinds 题型,...] [--count 题数] [--per-learner]\n" \
+      "                                      给出新的练习码，发给学生\n" \
+      "  dspractice --grade [文件...] [--csv 输出.csv] [--report] [--report-csv 报告.csv]\n" \
+      "                                      批改结果码，一行一个；没有文件时读标准输入；\n" \
+      "                                      --report 之后印出班级报告，--report-csv 把它写成 CSV\n" \
+      "  dspractice --help                   显示这段说明\n" \
+      "  dspractice --version                显示版本\n", \
+      "Usage:\n" \
+      "  dspractice                          a round on a fresh exercise code\n" \
+      "  dspractice --code CODE [--id ID]    the round of this exercise code\n" \
+      "  dspractice --new-code [--kinds KIND,...] [--count N] [--per-learner]\n" \
+      "                                      a fresh exercise code, to hand out\n" \
+      "  dspractice --grade [FILE...] [--csv OUT.csv] [--report] [--report-csv REPORT.csv]\n" \
+      "                                      grades results codes, one a line; reads standard\n" \
+      "                                      input when no file is named; --report then prints\n" \
+      "                                      the class report, --report-csv writes it as CSV\n" \
+      "  dspractice --help                   shows this help\n" \
+      "  dspractice --version                shows the version\n") \
+    M(kKindsBreak, "、\n      ", ",\n       ") \
+    M(kDspracticeUsageTail, \
+      "题数：1 到 {1}，默认 {2}；--per-learner：每个学号的题目数字不同。\n" \
+      "学号：最多{3}个字符，只能用字母、数字、- 和 _。\n" \
+      "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n" \
+      "批改时每行一个结果码，也可以连同“{4}：”；空行跳过。没答的题算错，提前结束的标出“{5}”，\n" \
+      "同一练习和学号再次出现的标出“重复”。\n", \
+      "Count: 1 to {1}, {2} by default; --per-learner: different numbers for each learner id.\n" \
+      "Id: at most {3} characters, each a letter, a digit, - or _.\n" \
+      "Input: one answer a line, ended by Enter; digits may be half-width or full-width; q\n" \
+      "  ends the round early.\n" \
+      "Grading takes one results code a line, also after \"{4}:\"; blank lines are skipped.\n" \
+      "  A question not answered counts as wrong; a round ended early is marked \"{5}\", and\n" \
+      "  an exercise and id seen again \"repeat\".\n") \
+    M(kSeeDspracticeHelp, "（{1} --help 列出用法）\n", " ({1} --help lists the usage)\n") \
+    M(kUnknownOption, "{1}: 未知的选项 {2}", "{1}: unknown option {2}") \
+    M(kTooManyFiles, "{1}: 文件太多，一次最多批改{2}个文件", \
+      "{1}: too many files: at most {2} are graded at once") \
+    M(kMissingValue, "{1}: {2} 后面缺少它的值", "{1}: {2} needs a value after it") \
+    M(kGradeWithNewCode, "{1}: --grade 和 --new-code 不能一起用", \
+      "{1}: --grade and --new-code cannot go together") \
+    M(kNewCodeOptionsAlone, "{1}: --kinds、--count 和 --per-learner 只能与 --new-code 一起用", \
+      "{1}: --kinds, --count and --per-learner go only with --new-code") \
+    M(kCsvAlone, "{1}: --csv、--report 和 --report-csv 只能与 --grade 一起用", \
+      "{1}: --csv, --report and --report-csv go only with --grade") \
+    M(kPlayOptionsAlone, "{1}: --code 和 --id 不能与 --grade 或 --new-code 一起用", \
+      "{1}: --code and --id cannot go with --grade or --new-code") \
+    M(kExtraArgument, "{1}: 多余的参数 {2}", "{1}: extra argument {2}") \
+    M(kBadKinds, "{1}: --kinds 只能列出这些题型，以逗号分隔：", \
+      "{1}: --kinds takes only these kinds, comma-separated: ") \
+    M(kBadCount, "{1}: --count 要求 1 到 {2} 之间的整数，而不是 {3}", \
+      "{1}: --count takes an integer from 1 to {2}, not {3}")
+// clang-format on
+
+// True when the build prints UTF-8, false when it prints GBK: the size of
+// the character 中 in the programs' character set tells.
+constexpr bool TextIsUtf8 = sizeof("\u4E2D") == 4;
+
+#define MESSAGE_ID(id, chinese, english) id,
+#define MESSAGE_CHINESE(id, chinese, english) chinese,
+#define MESSAGE_CHINESE_UTF8(id, chinese, english) u8##chinese,
+#define MESSAGE_ENGLISH(id, chinese, english) english,
+#define MESSAGE_NAME(id, chinese, english) #id,
+
+enum class Msg : int32_t { MESSAGES(MESSAGE_ID) };
+
+// The entries' texts by id: the Chinese in the programs' character set and
+// in UTF-8, and the English.
+constexpr const char* ChineseMessages[] = {MESSAGES(MESSAGE_CHINESE)};
+constexpr const char* ChineseUtf8Messages[] = {MESSAGES(MESSAGE_CHINESE_UTF8)};
+constexpr const char* EnglishMessages[] = {MESSAGES(MESSAGE_ENGLISH)};
+constexpr int32_t MessageCount =
+    static_cast<int32_t>(sizeof EnglishMessages / sizeof EnglishMessages[0]);
+
+// The text of `id` in `language`, in the programs' character set.
+inline const char* Text(Language language, Msg id)
+{
+    const auto i = static_cast<int32_t>(id);
+    return language == Language::kEnglish ? EnglishMessages[i] : ChineseMessages[i];
+}
+
+// The text of `id` in `language`, in UTF-8 whatever the build.
+inline const char* TextUtf8(Language language, Msg id)
+{
+    const auto i = static_cast<int32_t>(id);
+    if (language == Language::kEnglish) {
+        return EnglishMessages[i];
+    }
+    return TextIsUtf8 ? ChineseMessages[i] : ChineseUtf8Messages[i];
+}
+
+// What a placeholder is replaced by: a text, or a number when `text` is
+// nullptr.
+struct MessageArg {
+    const char* text;
+    int32_t number;
+};
+
+inline MessageArg ToMessageArg(int32_t number)
+{
+    return MessageArg{nullptr, number};
+}
+
+inline MessageArg ToMessageArg(const char* text)
+{
+    return MessageArg{text, 0};
+}
+
+// Writes `text` to `out` with each placeholder {K} replaced by args[K - 1];
+// a placeholder past the `count` arguments is written as it stands.
+inline void WriteMessageText(std::FILE* out, const char* text, const MessageArg* args,
+                             int32_t count)
+{
+    const char* at = text;
+    for (const char* open = std::strchr(at, '{'); open != nullptr;
+         open = std::strchr(open + 1, '{')) {
+        const int32_t k = open[1] - '0';
+        if (k < 1 || k > 9 || open[2] != '}' || k > count) {
+            continue;
+        }
+        std::fwrite(at, 1, static_cast<std::size_t>(open - at), out);
+        const MessageArg& arg = args[k - 1];
+        if (arg.text != nullptr) {
+            std::fputs(arg.text, out);
+        } else {
+            WriteInt(out, arg.number);
+        }
+        at = open + 3;
+    }
+    std::fputs(at, out);
+}
+
+// Writes message `id` in `language` to `out`, its placeholders replaced by
+// `args` (int32_t numbers or texts) in order: {1} by the first.
+template <typename... Args>
+void SayTo(std::FILE* out, Language language, Msg id, Args... args)
+{
+    const MessageArg list[sizeof...(Args) + 1] = {ToMessageArg(args)..., MessageArg{"", 0}};
+    WriteMessageText(out, Text(language, id), list, static_cast<int32_t>(sizeof...(Args)));
+}
+
+// Writes message `id` in `language` to `out`, as SayTo does, but its
+// Chinese in UTF-8 whatever the build (for the files that are UTF-8).
+template <typename... Args>
+void SayUtf8To(std::FILE* out, Language language, Msg id, Args... args)
+{
+    const MessageArg list[sizeof...(Args) + 1] = {ToMessageArg(args)..., MessageArg{"", 0}};
+    WriteMessageText(out, TextUtf8(language, id), list, static_cast<int32_t>(sizeof...(Args)));
+}
+
+// Writes message `id` in `language` to standard output, as SayTo does.
+template <typename... Args>
+void Say(Language language, Msg id, Args... args)
+{
+    SayTo(stdout, language, id, args...);
+}
+
+#endif

@@ -1,0 +1,395 @@
+// The catalogue (common/messages.h) held whole: every entry in both
+// languages with the same placeholders and line ends, English in ASCII, the
+// facts the texts state taken from their constants, every entry used, and
+// no Chinese text in the programs' sources outside it.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/language.h"
+#include "common/messages.h"
+#include "deque/double_queue.h"
+#include "dequelab/commands.h"
+#include "practice/grading.h"
+#include "search/demo_table.h"
+#include "searchlab/table_search.h"
+#include "tests/console_text.h"
+#include "tests/stdout_capture.h"
+
+namespace {
+
+constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME)};
+
+// The placeholders of `text`, {1} to {9}, in the order they stand.
+std::vector<std::string> Placeholders(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        if (at + 2 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9' &&
+            text[at + 2] == '}') {
+            found.push_back(text.substr(at, 3));
+        }
+    }
+    return found;
+}
+
+std::multiset<std::string> AsSet(const std::vector<std::string>& list)
+{
+    return std::multiset<std::string>(list.begin(), list.end());
+}
+
+std::size_t TrailingLineEnds(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of('\n');
+    return last == std::string::npos ? text.size() : text.size() - last - 1;
+}
+
+TEST(Catalogue, EveryEntryHasBothLanguagesWithTheSamePlaceholdersAndLineEnds)
+{
+    for (int32_t i = 0; i < MessageCount; ++i) {
+        const std::string chinese = ChineseUtf8Messages[i];
+        const std::string english = EnglishMessages[i];
+        SCOPED_TRACE(kNames[i]);
+        EXPECT_EQ(chinese.empty(), english.empty()) << "a text in one language only";
+        EXPECT_EQ(AsSet(Placeholders(chinese)), AsSet(Placeholders(english)));
+        EXPECT_EQ(TrailingLineEnds(chinese), TrailingLineEnds(english));
+        // A brace that is no placeholder would be taken for one, or hide one.
+        EXPECT_EQ(std::count(english.begin(), english.end(), '{'),
+                  static_cast<std::ptrdiff_t>(Placeholders(english).size()));
+        EXPECT_EQ(std::count(chinese.begin(), chinese.end(), '{'),
+                  static_cast<std::ptrdiff_t>(Placeholders(chinese).size()));
+        EXPECT_TRUE(std::all_of(english.begin(), english.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            << "English is ASCII: " << english;
+        // The console's Chinese is the same text in the build's character set,
+        // and no byte of a double-byte character reads as a placeholder.
+        EXPECT_EQ(std::string(ChineseMessages[i]), ToConsole(chinese));
+        EXPECT_EQ(Placeholders(ChineseMessages[i]), Placeholders(chinese));
+    }
+}
+
+TEST(Catalogue, PlaceholdersAreReplacedByTheirArgumentsInEitherOrder)
+{
+    StdoutCapture out;
+    const MessageArg args[] = {ToMessageArg(7), ToMessageArg("x")};
+    EXPECT_EQ(out.Run([&] { WriteMessageText(stdout, "{2}={1}, {1}; {3} {", args, 2); }),
+              "x=7, 7; {3} {");
+    EXPECT_EQ(out.Run([] { Say(Language::kEnglish, Msg::kFoundAt, 43, 4); }),
+              "43 is at index 4 of the array\n");
+    EXPECT_EQ(out.Run([] { Say(Language::kChinese, Msg::kFoundAt, 43, 4); }),
+              ToConsole(u8"43在数组的下标是4\n"));
+    EXPECT_EQ(std::string(TextUtf8(Language::kChinese, Msg::kNotFound)), u8"没有找到\n");
+    EXPECT_EQ(std::string(TextUtf8(Language::kEnglish, Msg::kNotFound)), "Not found\n");
+}
+
+// A fact a text states and the constant it comes from: the text holds a
+// placeholder where the fact stands, never the fact's own figure, and says
+// the constant's value once the program fills it in.
+struct StatedFact {
+    const char* title;
+    Msg id;
+    std::vector<std::string> spellings;  // how the text would spell the fact itself
+    std::vector<int32_t> args;
+    int32_t value;  // the constant, as the filled-in text must state it
+};
+
+TEST(Catalogue, TheFactsTextsStateComeFromTheirConstants)
+{
+    const StatedFact facts[] = {
+        {"ring slots",
+         Msg::kDequedemoUsage,
+         {"100"},
+         {DoubleQueueSize, DoubleQueueSize - 1},
+         DoubleQueueSize},
+        {"ring's usable slots",
+         Msg::kDequedemoUsage,
+         {"99"},
+         {DoubleQueueSize, DoubleQueueSize - 1},
+         DoubleQueueSize - 1},
+        {"lab ring",
+         Msg::kDequelabIntro,
+         {"100", "99"},
+         {DoubleQueueSize, DoubleQueueSize - 1},
+         DoubleQueueSize - 1},
+        {"lab help's slots", Msg::kDequelabUsageRest, {"100"}, {DoubleQueueSize}, DoubleQueueSize},
+        {"full queue", Msg::kQueueFull, {"99"}, {DoubleQueueSize - 1}, DoubleQueueSize - 1},
+        {"demo table", Msg::kSearchdemoUsage, {"10", u8"十"}, {N}, N},
+        {"lab table's most", Msg::kSearchlabUsage, {"1000"}, {MaxValues}, MaxValues},
+        {"lab table's most, at its start", Msg::kSearchlabIntro, {"1000"}, {MaxValues}, MaxValues},
+        {"too many numbers", Msg::kTableTooMany, {"1000"}, {MaxValues}, MaxValues},
+    };
+    StdoutCapture out;
+    for (const StatedFact& fact : facts) {
+        SCOPED_TRACE(fact.title);
+        for (Language language : {Language::kChinese, Language::kEnglish}) {
+            const std::string raw = TextUtf8(language, fact.id);
+            for (const std::string& spelling : fact.spellings) {
+                EXPECT_EQ(raw.find(spelling), std::string::npos) << raw;
+            }
+            std::vector<MessageArg> args;
+            for (int32_t arg : fact.args) {
+                args.push_back(ToMessageArg(arg));
+            }
+            const std::string filled = out.Run([&] {
+                WriteMessageText(stdout, Text(language, fact.id), args.data(),
+                                 static_cast<int32_t>(args.size()));
+            });
+            EXPECT_NE(filled.find(std::to_string(fact.value)), std::string::npos) << filled;
+        }
+    }
+}
+
+// The command names dequelab's --help lists are its table's.
+TEST(Catalogue, TheLabsHelpListsTheCommandsOfItsTable)
+{
+    StdoutCapture out;
+    for (Language language : {Language::kChinese, Language::kEnglish}) {
+        const std::string list = out.Run([&] { ListCommandsBriefly(language); });
+        for (const CommandEntry& entry : Commands) {
+            EXPECT_NE(list.find(entry.short_name), std::string::npos) << entry.short_name;
+        }
+    }
+}
+
+// The Chinese the page's build reads from the commands' table is the
+// catalogue's, word for word.
+TEST(Catalogue, TheCommandsTableSaysWhatTheCatalogueSays)
+{
+    StdoutCapture out;
+    for (const CommandEntry& entry : Commands) {
+        SCOPED_TRACE(entry.name);
+        const CommandWords& words = WordsOf(&entry);
+        EXPECT_EQ(std::string(entry.gloss), Text(Language::kChinese, words.gloss));
+        EXPECT_EQ(std::string(entry.meaning), Text(Language::kChinese, words.meaning));
+        EXPECT_EQ(std::string(entry.usage) + "\n",
+                  out.Run([&] { SayUsage(Language::kChinese, &entry); }));
+    }
+}
+
+// The queue's operations print their refusals themselves; dequelab, which
+// does not call an insertion the queue would refuse, words them as they do.
+TEST(Catalogue, TheQueuesRefusalsAreTheOperationsOwn)
+{
+    DoubleQueue Q;
+    InitQueue(&Q);
+    for (DataType v = 1; v < DoubleQueueSize; ++v) {
+        EnQueueTail(&Q, v);
+    }
+    StdoutCapture out;
+    EXPECT_EQ(out.Run([&] { EnQueueHead(&Q, 0); }), Text(Language::kChinese, Msg::kHeadOverflow));
+    EXPECT_EQ(out.Run([&] { EnQueueTail(&Q, 0); }), Text(Language::kChinese, Msg::kTailOverflow));
+}
+
+// The grader reads and writes GBK whatever the build; in a GBK build those
+// bytes are the catalogue's own.
+TEST(Catalogue, TheGradersGbkBytesAreTheCataloguesChinese)
+{
+    if (TextIsUtf8) {
+        GTEST_SKIP() << "a UTF-8 build's catalogue holds no GBK";
+    }
+    EXPECT_EQ(std::string(Text(Language::kChinese, Msg::kResultsCodeLabel)), GbkResultsLabel);
+    EXPECT_EQ(std::string(Text(Language::kChinese, Msg::kEllipsis)), GbkEllipsis);
+}
+
+// --- the sources -------------------------------------------------------------
+
+std::string ReadSource(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The programs' C++ sources, by their paths from the source folder: the
+// folders the programs and the page's module are built from.
+std::map<std::string, std::string> ProductionSources()
+{
+    std::map<std::string, std::string> sources;
+    const std::filesystem::path root = DSDEMOS_SOURCE_DIR;
+    for (const char* folder :
+         {"common", "deque", "search", "dequelab", "searchlab", "practice", "dspractice", "web"}) {
+        for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
+            const std::string extension = file.path().extension().string();
+            if (extension == ".h" || extension == ".cpp") {
+                const std::string name =
+                    std::string(folder) + "/" + file.path().filename().string();
+                sources[name] = ReadSource(file.path());
+            }
+        }
+    }
+    return sources;
+}
+
+// The code points of the UTF-8 `text`.
+std::vector<uint32_t> CodePoints(const std::string& text)
+{
+    std::vector<uint32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        uint32_t point = length == 1 ? lead : lead & (0x7FU >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            point = (point << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+bool IsCjk(uint32_t c)
+{
+    return c >= 0x2E80;
+}
+
+// One full-width or ideographic punctuation character alone: a character
+// the programs read as a Chinese input method types it (common/line_input.h,
+// practice/answers.h), not a text they print.
+bool IsTypedCharacter(const std::string& literal)
+{
+    const std::vector<uint32_t> points = CodePoints(literal);
+    return points.size() == 1 && ((points[0] >= 0x3000 && points[0] <= 0x303F) ||
+                                  (points[0] >= 0xFF00 && points[0] <= 0xFFEF));
+}
+
+// The lines of `source` outside comments that hold a CJK character, except
+// in a literal that IsTypedCharacter allows, and except from the line that
+// holds `skip_from` to the next line that is "};" (when `skip_from` is not
+// empty).
+std::vector<std::string> ChineseLines(const std::string& source, const std::string& skip_from)
+{
+    std::vector<std::string> found;
+    std::size_t line_start = 0;
+    bool in_block_comment = false;
+    bool skipping = false;
+    while (line_start < source.size()) {
+        std::size_t line_end = source.find('\n', line_start);
+        if (line_end == std::string::npos) {
+            line_end = source.size();
+        }
+        const std::string line = source.substr(line_start, line_end - line_start);
+        line_start = line_end + 1;
+        if (!skip_from.empty() && line.find(skip_from) != std::string::npos) {
+            skipping = true;
+        }
+        if (skipping) {
+            skipping = line != "};";
+            continue;
+        }
+        std::string code;  // the line outside comments, each literal as a character of its own
+        bool flagged = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (in_block_comment) {
+                if (line.compare(i, 2, "*/") == 0) {
+                    in_block_comment = false;
+                    ++i;
+                }
+                continue;
+            }
+            if (line.compare(i, 2, "//") == 0) {
+                break;
+            }
+            if (line.compare(i, 2, "/*") == 0) {
+                in_block_comment = true;
+                ++i;
+                continue;
+            }
+            if (line[i] == '"' || line[i] == '\'') {
+                const char quote = line[i];
+                std::string literal;
+                for (++i; i < line.size() && line[i] != quote; ++i) {
+                    if (line[i] == '\\' && i + 1 < line.size()) {
+                        literal += line[i++];
+                    }
+                    literal += line[i];
+                }
+                const std::vector<uint32_t> points = CodePoints(literal);
+                flagged = flagged || (!IsTypedCharacter(literal) &&
+                                      std::any_of(points.begin(), points.end(), IsCjk));
+                continue;
+            }
+            code += line[i];
+        }
+        const std::vector<uint32_t> points = CodePoints(code);
+        if (flagged || std::any_of(points.begin(), points.end(), IsCjk)) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
+// Sources that may hold Chinese outside the catalogue, and why.
+struct Exception {
+    const char* path;
+    const char* from;  // where the allowed part begins ("" for the whole file)
+    const char* why;
+};
+
+const Exception kExceptions[] = {
+    {"common/messages.h", "", "the catalogue itself"},
+    {"deque/double_queue.h", "",
+     "the operations print their own refusals: the page shows this code as it stands, and "
+     "TheQueuesRefusalsAreTheOperationsOwn holds the catalogue's words equal to them"},
+    {"dequelab/commands.h", "constexpr CommandEntry Commands[] = {",
+     "the page's build reads the buttons' Chinese from the table; "
+     "TheCommandsTableSaysWhatTheCatalogueSays holds it equal to the catalogue"},
+};
+
+TEST(Catalogue, NoChineseTextInTheSourcesOutsideIt)
+{
+    for (const auto& [path, source] : ProductionSources()) {
+        const Exception* exception =
+            std::find_if(std::begin(kExceptions), std::end(kExceptions),
+                         [&path = path](const Exception& e) { return path == e.path; });
+        if (exception != std::end(kExceptions) && exception->from[0] == '\0') {
+            continue;
+        }
+        const std::string from = exception != std::end(kExceptions) ? exception->from : "";
+        for (const std::string& line : ChineseLines(source, from)) {
+            ADD_FAILURE() << path << ": " << line;
+        }
+    }
+}
+
+TEST(Catalogue, EveryEntryIsUsed)
+{
+    std::string code;
+    for (const auto& [path, source] : ProductionSources()) {
+        if (path != "common/messages.h") {
+            code += source;
+        }
+    }
+    const auto is_name_char = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    for (const char* name : kNames) {
+        const std::string use = std::string("Msg::") + name;
+        bool used = false;
+        for (std::size_t at = code.find(use); at != std::string::npos && !used;
+             at = code.find(use, at + 1)) {
+            const std::size_t after = at + use.size();
+            used = after == code.size() || !is_name_char(code[after]);
+        }
+        EXPECT_TRUE(used) << name << " is used nowhere";
+    }
+}
+
+// The scan itself finds what it is for.
+TEST(Catalogue, TheScanFindsChineseInCodeAndLiteralsButNotInComments)
+{
+    EXPECT_EQ(ChineseLines(u8"puts(\"队列\");\n", "").size(), 1U);
+    EXPECT_EQ(ChineseLines(u8"auto s = u8\"空\";\n", "").size(), 1U);
+    EXPECT_TRUE(ChineseLines(u8"// 队列\nint a; /* 队列\n 空 */ int b;\n", "").empty());
+    EXPECT_TRUE(ChineseLines(u8"constexpr char Comma[] = \"，\";\n", "").empty());
+    EXPECT_TRUE(ChineseLines(u8"T t[] = {\n{\"空\"},\n};\nint c;\n", "T t[] = {").empty());
+}
+
+}  // namespace
