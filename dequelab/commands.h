@@ -107,6 +107,7 @@ constexpr CommandWords CommandTexts[] = {
 // True when row i of CommandTexts is the words of row i of Commands.
 constexpr bool CommandTextsInOrder()
 {
+    // cppcheck-suppress knownConditionTrueFalse
     if (std::size(CommandTexts) != std::size(Commands)) {
         return false;
     }

@@ -60,10 +60,13 @@ void ForEachCountedRound(const ExerciseReport* report, GradeBatch* batch, Lines 
 
 // The report's columns, as the page heads its tables, in the order of
 // ReportColumn.
-#define REPORT_COLUMNS(C)                                                               \
-    C(kScore)                                                                           \
-    C(kLearners) C(kKind) C(kAnswered) C(kRight) C(kShareRight) C(kUnanswered) C(kSlip) \
-        C(kAnswers) C(kIds) C(kQuestion) C(kDiscrimination) C(kCommonAnswers)
+// (clang-format reflows this list differently on each run, so it is left
+// as it stands.)
+// clang-format off
+#define REPORT_COLUMNS(C)                                                                      \
+    C(kScore) C(kLearners) C(kKind) C(kAnswered) C(kRight) C(kShareRight) C(kUnanswered)       \
+    C(kSlip) C(kAnswers) C(kIds) C(kQuestion) C(kDiscrimination) C(kCommonAnswers)
+// clang-format on
 #define REPORT_COLUMN_VALUE(column) column,
 #define REPORT_COLUMN_NAME(column) #column " "
 enum class ReportColumn : int32_t { REPORT_COLUMNS(REPORT_COLUMN_VALUE) };

@@ -134,10 +134,9 @@ TEST(Catalogue, TheFactsTextsStateComeFromTheirConstants)
             for (const std::string& spelling : fact.spellings) {
                 EXPECT_EQ(raw.find(spelling), std::string::npos) << raw;
             }
-            std::vector<MessageArg> args;
-            for (int32_t arg : fact.args) {
-                args.push_back(ToMessageArg(arg));
-            }
+            std::vector<MessageArg> args(fact.args.size());
+            std::transform(fact.args.begin(), fact.args.end(), args.begin(),
+                           [](int32_t arg) { return ToMessageArg(arg); });
             const std::string filled = out.Run([&] {
                 WriteMessageText(stdout, Text(language, fact.id), args.data(),
                                  static_cast<int32_t>(args.size()));
@@ -329,6 +328,7 @@ std::vector<std::string> ChineseLines(const std::string& source, const std::stri
 struct Exception {
     const char* path;
     const char* from;  // where the allowed part begins ("" for the whole file)
+    // cppcheck-suppress unusedStructMember
     const char* why;
 };
 
