@@ -618,9 +618,13 @@ enum class Msg : int32_t { MESSAGES(MESSAGE_ID) };
 
 // The entries' texts by id: the Chinese in the programs' character set and
 // in UTF-8, and the English.
+// (A message of several lines is several literals in a row, which
+// clang-tidy would take for a missing comma.)
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 constexpr const char* ChineseMessages[] = {MESSAGES(MESSAGE_CHINESE)};
 constexpr const char* ChineseUtf8Messages[] = {MESSAGES(MESSAGE_CHINESE_UTF8)};
 constexpr const char* EnglishMessages[] = {MESSAGES(MESSAGE_ENGLISH)};
+// NOLINTEND(bugprone-suspicious-missing-comma)
 constexpr int32_t MessageCount =
     static_cast<int32_t>(sizeof EnglishMessages / sizeof EnglishMessages[0]);
 
