@@ -154,21 +154,27 @@ TEST(Practice, GradesInEnglishWhateverLanguageTheRoundsWereIn)
 
 // Locales as a user's environment sets them ("NAME=value"; an empty value
 // is no setting), each English for gettext.
-const std::vector<Words> kEnglishLocales = {
-    {"LANGUAGE=", "LANG=en_US.UTF-8"},
-    {"LANGUAGE=", "LC_ALL=en_US.UTF-8"},
-    {"LANGUAGE=en", "LANG=zh_CN.UTF-8"},
-    {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.GBK"},
-};
+std::vector<Words> EnglishLocales()
+{
+    return {
+        {"LANGUAGE=", "LANG=en_US.UTF-8"},
+        {"LANGUAGE=", "LC_ALL=en_US.UTF-8"},
+        {"LANGUAGE=en", "LANG=zh_CN.UTF-8"},
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=en_GB.UTF-8", "LANG=zh_CN.GBK"},
+    };
+}
 
 // ... and each Chinese, or neither, which is Chinese too.
-const std::vector<Words> kChineseLocales = {
-    {"LANGUAGE=", "LANG=zh_CN.UTF-8"},
-    {"LANGUAGE=", "LC_ALL=C", "LANG=en_US.UTF-8"},
-    {"LANGUAGE=zh_CN:en", "LANG=en_US.UTF-8"},
-    {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="},
-    {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=fr_FR.UTF-8", "LANG=en_US.UTF-8"},
-};
+std::vector<Words> ChineseLocales()
+{
+    return {
+        {"LANGUAGE=", "LANG=zh_CN.UTF-8"},
+        {"LANGUAGE=", "LC_ALL=C", "LANG=en_US.UTF-8"},
+        {"LANGUAGE=zh_CN:en", "LANG=en_US.UTF-8"},
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="},
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=fr_FR.UTF-8", "LANG=en_US.UTF-8"},
+    };
+}
 
 std::string Show(const Words& settings)
 {
@@ -189,8 +195,9 @@ TEST(Demos, SpeakChineseUnderEveryLocaleUnlessToldOtherwise)
         const Outcome english = RunWithArguments(program, {"--lang", "en"}, input);
         ASSERT_TRUE(chinese.ended);
         EXPECT_NE(chinese.output, english.output);
-        std::vector<Words> locales = kEnglishLocales;
-        locales.insert(locales.end(), kChineseLocales.begin(), kChineseLocales.end());
+        std::vector<Words> locales = EnglishLocales();
+        const std::vector<Words> chinese_locales = ChineseLocales();
+        locales.insert(locales.end(), chinese_locales.begin(), chinese_locales.end());
         for (const Words& locale : locales) {
             EXPECT_EQ(RunWithSettings(program, {}, input, locale).output, chinese.output)
                 << program << " under " << Show(locale);
@@ -216,13 +223,13 @@ TEST(Labs, FollowTheLocaleUnlessToldOtherwise)
         const std::string english = RunWithArguments(program, in({"--lang", "en"}), input).output;
         EXPECT_NE(chinese, english);
         EXPECT_EQ(RunWithArguments(program, in({}), input).output, chinese) << "the tests' locale";
-        for (const Words& locale : kEnglishLocales) {
+        for (const Words& locale : EnglishLocales()) {
             EXPECT_EQ(RunWithSettings(program, in({}), input, locale).output, english)
                 << program << " under " << Show(locale);
             EXPECT_EQ(RunWithSettings(program, in({"--lang", "zh"}), input, locale).output, chinese)
                 << program << " --lang zh under " << Show(locale);
         }
-        for (const Words& locale : kChineseLocales) {
+        for (const Words& locale : ChineseLocales()) {
             EXPECT_EQ(RunWithSettings(program, in({}), input, locale).output, chinese)
                 << program << " under " << Show(locale);
         }
