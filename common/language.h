@@ -9,18 +9,14 @@
 #include <cstring>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+// The user's interface language, a LANGID, from kernel32: declared here
+// rather than through <windows.h>, whose macros would reach every file.
+extern "C" __declspec(dllimport) unsigned short __stdcall GetUserDefaultUILanguage();
+constexpr unsigned short PrimaryLanguageMask = 0x3FF;  // PRIMARYLANGID
+constexpr unsigned short EnglishLanguageId = 0x09;     // LANG_ENGLISH
 #endif
 
 enum class Language : int32_t { kChinese, kEnglish };
-
-constexpr int32_t LanguageCount = 2;
 
 // The language `--lang NAME` names: "zh" or "en". Returns false, with
 // `language` untouched, for any other name.
@@ -59,8 +55,9 @@ inline Language LanguageFromEnvironment()
         }
     }
 #ifdef _WIN32
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH ? Language::kEnglish
-                                                                     : Language::kChinese;
+    const auto primary =
+        static_cast<unsigned short>(GetUserDefaultUILanguage() & PrimaryLanguageMask);
+    return primary == EnglishLanguageId ? Language::kEnglish : Language::kChinese;
 #else
     return Language::kChinese;
 #endif

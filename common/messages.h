@@ -1,7 +1,9 @@
 // The catalogue: every text the programs print, each once, in Chinese and in
 // English. Code names a message by its id (Msg::kName) and never spells one.
 //
-// An entry is MESSAGE(id, "中文", "English"). A text may hold placeholders
+// An entry is M(id, "中文", "English") in the list MESSAGES below, or
+// P(id, "中文", "English") for a text that only a program's options and help
+// print (the page's module leaves those out). A text may hold placeholders
 // {1} to {9}, each replaced by the argument of that number when the message
 // is written (Say, SayTo): a number as WriteInt writes it, or a text as it
 // is. Both languages hold the same placeholders, in whatever order their
@@ -23,7 +25,7 @@
 #include "common/language.h"
 
 // clang-format off
-#define MESSAGES(M) \
+#define MESSAGES(M, P) \
     /* common/stream_status.h */ \
     M(kCannotReadInput, "无法读取标准输入", "cannot read standard input") \
     M(kCannotWriteOutput, "无法写入标准输出", "cannot write standard output") \
@@ -33,7 +35,7 @@
     M(kOutOfRange, "超出范围：只能输入 {1} 到 {2} 之间的整数\n", \
       "Out of range: only integers from {1} to {2} are taken\n") \
     /* common/program_options.h */ \
-    M(kOptions, \
+    P(kOptions, \
       "选项：\n" \
       "  --lang zh|en  用中文（zh）或英文（en）显示\n" \
       "  --help     显示这段说明后退出\n" \
@@ -42,16 +44,16 @@
       "  --lang zh|en  speak Chinese (zh) or English (en)\n" \
       "  --help     show this help and exit\n" \
       "  --version  show the program's name and version and exit\n") \
-    M(kLanguageFixed, "不给 --lang 时用中文。\n", "Without --lang it speaks Chinese.\n") \
-    M(kLanguageFromLocale, \
+    P(kLanguageFixed, "不给 --lang 时用中文。\n", "Without --lang it speaks Chinese.\n") \
+    P(kLanguageFromLocale, \
       "不给 --lang 时按环境变量 LANGUAGE、LC_ALL、LC_MESSAGES、LANG 中第一个有值的选择：\n" \
       "  以 en 开头时用英文，其他用中文（Windows 上看用户的界面语言）。\n", \
       "Without --lang it follows the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG\n" \
       "  that is set: English when it begins with en, else Chinese (on Windows,\n" \
       "  the user's interface language).\n") \
-    M(kManualLine, "完整的用法见手册页：man {1}（Debian 包和 .tar.gz 中有）\n", \
+    P(kManualLine, "完整的用法见手册页：man {1}（Debian 包和 .tar.gz 中有）\n", \
       "The full usage is in the manual page: man {1} (in the Debian package and the .tar.gz)\n") \
-    M(kDocumentation, \
+    P(kDocumentation, \
       "说明文档 README.md：用 Debian 包安装时在 /usr/share/doc/dsdemos/README.md，\n" \
       "  .tar.gz 和 .zip 中在 share/doc/dsdemos/README.md。\n" \
       "网页版（同样的队列和查找，在浏览器中运行）：用 Debian 包安装时在\n" \
@@ -62,11 +64,11 @@
       "The page (the same queue and search, in a browser): /usr/share/dsdemos/dsdemos.html\n" \
       "  when installed from the Debian package; share/dsdemos/dsdemos.html in the\n" \
       "  .tar.gz; beside the programs in the .zip.\n") \
-    M(kBadArgument, "{1}: 无法识别的参数：{2}（--help 显示用法）\n", \
+    P(kBadArgument, "{1}: 无法识别的参数：{2}（--help 显示用法）\n", \
       "{1}: unknown argument: {2} (--help shows the usage)\n") \
-    M(kBadLanguage, "{1}: --lang 只能是 zh 或 en，而不是 {2}（--help 显示用法）\n", \
+    P(kBadLanguage, "{1}: --lang 只能是 zh 或 en，而不是 {2}（--help 显示用法）\n", \
       "{1}: --lang takes zh or en, not {2} (--help shows the usage)\n") \
-    M(kMissingLanguage, "{1}: --lang 后面缺少 zh 或 en（--help 显示用法）\n", \
+    P(kMissingLanguage, "{1}: --lang 后面缺少 zh 或 en（--help 显示用法）\n", \
       "{1}: --lang needs zh or en after it (--help shows the usage)\n") \
     /* deque/: what the queue's operations deliver, worded alike in dequedemo and dequelab */ \
     M(kHeadInsert, "对{1}执行队头插入操作：", "Inserting {1} at the head: ") \
@@ -82,7 +84,7 @@
     /* dequedemo */ \
     M(kAskHeadElement, "请输入在队头插入的元素：", "Enter the element to insert at the head: ") \
     M(kAskTailElement, "请输入在队尾插入的元素：", "Enter the element to insert at the tail: ") \
-    M(kDequedemoUsage, \
+    P(kDequedemoUsage, \
       "用法：dequedemo [--lang zh|en] [--help | --version]\n" \
       "演示双端队列：队列存放在 {1} 个槽位的环里，最多容纳 {2} 个元素。程序在队头插入 5 和 6，\n" \
       "在队尾插入 8 和 9，在两端读取和出队并逐步说明；然后读两个整数，第一个插入队头，\n" \
@@ -101,7 +103,7 @@
     M(kAskNumber, "请输入一个数:", "Enter a number: ") \
     M(kFoundAt, "{1}在数组的下标是{2}\n", "{1} is at index {2} of the array\n") \
     M(kNotFound, "没有找到\n", "Not found\n") \
-    M(kSearchdemoUsage, \
+    P(kSearchdemoUsage, \
       "用法：searchdemo [--lang zh|en] [--help | --version]\n" \
       "演示带哨兵的顺序查找：显示 {1} 个数的数表，读一个数，把它写入下标 0 作为哨兵，\n" \
       "从表尾向前查找，报告它的位置（从 1 数起，出现多次时是最后一次的位置），或者没有找到。\n" \
@@ -114,12 +116,12 @@
       "Input: one integer on standard input, read as scanf(\"%d\") reads it; where no number\n" \
       "can be read, it is not found.\n") \
     /* dequelab */ \
-    M(kDequelabUsage, \
+    P(kDequelabUsage, \
       "用法：dequelab [--lang zh|en] [--help | --version]\n" \
       "亲手操作双端队列：每行一条命令，如 ", \
       "Usage: dequelab [--lang zh|en] [--help | --version]\n" \
       "Drive a double-ended queue by hand, one command a line:\n  ") \
-    M(kDequelabUsageRest, \
+    P(kDequelabUsageRest, \
       "，\n每次操作后画出 {1} 个槽位，列出队头到队尾的元素，显示 front、rear 和元素个数。\n" \
       "输入：从标准输入逐行读命令，输入 q 或输入结束时退出；在终端上可以编辑正在输入的行，\n" \
       "用上下方向键找回输入过的行。\n", \
@@ -212,7 +214,7 @@
     M(kReturnsUnchanged, "返回 {1}：front 和 rear 都不变\n", \
       "returns {1}: front and rear are left as they were\n") \
     /* searchlab */ \
-    M(kSearchlabUsage, \
+    P(kSearchlabUsage, \
       "用法：searchlab [--lang zh|en] [--help | --version]\n" \
       "在自己的数表上观察带哨兵的顺序查找：先输入数表（一行最多 {1} 个整数，直接回车则用\n" \
       "searchdemo 的数表），再每行输入一个要查找的数，显示每一步比较、结果和比较次数。\n" \
@@ -224,7 +226,7 @@
       "one number to search for a line; each comparison, the result and the counts are shown.\n" \
       "Input: lines read from standard input, until q or the end of the input; at a terminal\n" \
       "the line being typed can be edited, and Up and Down bring back the lines typed before.\n") \
-    M(kSearchlabIntro, \
+    P(kSearchlabIntro, \
       "searchlab：在自己的数表上观察带哨兵的顺序查找。\n" \
       "先输入数表：一行整数，以空白分隔，最多{1}个；\n" \
       "直接回车则使用 searchdemo 的数表。然后每行输入一个要查找的数，\n" \
@@ -233,7 +235,7 @@
       "Type the table first: one line of integers parted by blanks, at most {1};\n" \
       "a blank line takes searchdemo's table. Then type one number to search for a line;\n" \
       "q or the end of the input quits.\n") \
-    M(kAskTable, "请输入数表：", "Enter a table: ") \
+    P(kAskTable, "请输入数表：", "Enter a table: ") \
     M(kTableHolds, "数表共{1}个数，存放在下标1到{1}，下标0留给哨兵（下标:数）：\n", \
       "The table holds {1} numbers, in slots 1 to {1}; slot 0 is the sentinel's (slot:number):\n") \
     M(kSlotsLeftOut, "  ……（省略下标{1}到{2}）\n", "  ... (slots {1} to {2} left out)\n") \
@@ -548,7 +550,7 @@
     M(kCsvInvalid, "无效", "invalid") \
     M(kCsvDone, "做完", "done") \
     /* dspractice */ \
-    M(kDspracticeUsage, \
+    P(kDspracticeUsage, \
       "用法：\n" \
       "  dspractice                          用新的练习码做一轮练习\n" \
       "  dspractice --code 练习码 [--id 学号]  做这个练习码的一轮练习\n" \
@@ -570,8 +572,8 @@
       "                                      the class report, --report-csv writes it as CSV\n" \
       "  dspractice --help                   shows this help\n" \
       "  dspractice --version                shows the version\n") \
-    M(kKindsBreak, "、\n      ", ",\n       ") \
-    M(kDspracticeUsageTail, \
+    P(kKindsBreak, "、\n      ", ",\n       ") \
+    P(kDspracticeUsageTail, \
       "题数：1 到 {1}，默认 {2}；--per-learner：每个学号的题目数字不同。\n" \
       "学号：最多{3}个字符，只能用字母、数字、- 和 _。\n" \
       "输入：每题一行答案，以回车结束；数字可以是半角或全角，输入 q 提前结束这一轮。\n" \
@@ -584,23 +586,23 @@
       "Grading takes one results code a line, also after \"{4}:\"; blank lines are skipped.\n" \
       "  A question not answered counts as wrong; a round ended early is marked \"{5}\", and\n" \
       "  an exercise and id seen again \"repeat\".\n") \
-    M(kSeeDspracticeHelp, "（{1} --help 列出用法）\n", " ({1} --help lists the usage)\n") \
-    M(kUnknownOption, "{1}: 未知的选项 {2}", "{1}: unknown option {2}") \
-    M(kTooManyFiles, "{1}: 文件太多，一次最多批改{2}个文件", \
+    P(kSeeDspracticeHelp, "（{1} --help 列出用法）\n", " ({1} --help lists the usage)\n") \
+    P(kUnknownOption, "{1}: 未知的选项 {2}", "{1}: unknown option {2}") \
+    P(kTooManyFiles, "{1}: 文件太多，一次最多批改{2}个文件", \
       "{1}: too many files: at most {2} are graded at once") \
-    M(kMissingValue, "{1}: {2} 后面缺少它的值", "{1}: {2} needs a value after it") \
-    M(kGradeWithNewCode, "{1}: --grade 和 --new-code 不能一起用", \
+    P(kMissingValue, "{1}: {2} 后面缺少它的值", "{1}: {2} needs a value after it") \
+    P(kGradeWithNewCode, "{1}: --grade 和 --new-code 不能一起用", \
       "{1}: --grade and --new-code cannot go together") \
-    M(kNewCodeOptionsAlone, "{1}: --kinds、--count 和 --per-learner 只能与 --new-code 一起用", \
+    P(kNewCodeOptionsAlone, "{1}: --kinds、--count 和 --per-learner 只能与 --new-code 一起用", \
       "{1}: --kinds, --count and --per-learner go only with --new-code") \
-    M(kCsvAlone, "{1}: --csv、--report 和 --report-csv 只能与 --grade 一起用", \
+    P(kCsvAlone, "{1}: --csv、--report 和 --report-csv 只能与 --grade 一起用", \
       "{1}: --csv, --report and --report-csv go only with --grade") \
-    M(kPlayOptionsAlone, "{1}: --code 和 --id 不能与 --grade 或 --new-code 一起用", \
+    P(kPlayOptionsAlone, "{1}: --code 和 --id 不能与 --grade 或 --new-code 一起用", \
       "{1}: --code and --id cannot go with --grade or --new-code") \
-    M(kExtraArgument, "{1}: 多余的参数 {2}", "{1}: extra argument {2}") \
-    M(kBadKinds, "{1}: --kinds 只能列出这些题型，以逗号分隔：", \
+    P(kExtraArgument, "{1}: 多余的参数 {2}", "{1}: extra argument {2}") \
+    P(kBadKinds, "{1}: --kinds 只能列出这些题型，以逗号分隔：", \
       "{1}: --kinds takes only these kinds, comma-separated: ") \
-    M(kBadCount, "{1}: --count 要求 1 到 {2} 之间的整数，而不是 {3}", \
+    P(kBadCount, "{1}: --count 要求 1 到 {2} 之间的整数，而不是 {3}", \
       "{1}: --count takes an integer from 1 to {2}, not {3}")
 // clang-format on
 
@@ -609,40 +611,86 @@
 constexpr bool TextIsUtf8 = sizeof("\u4E2D") == 4;
 
 #define MESSAGE_ID(id, chinese, english) id,
-#define MESSAGE_CHINESE(id, chinese, english) chinese,
-#define MESSAGE_CHINESE_UTF8(id, chinese, english) u8##chinese,
-#define MESSAGE_ENGLISH(id, chinese, english) english,
+#define MESSAGE_FULL_ID(id, chinese, english) Msg::id,
+// Each column is one array of the texts one after another, each ended by
+// '\0', and a table of where each begins: half the size of a table of
+// pointers, which matters to the page.
+#define MESSAGE_CHINESE(id, chinese, english) chinese "\0"
+#define MESSAGE_CHINESE_UTF8(id, chinese, english) u8##chinese "\0"
+// The page's module speaks Chinese alone for now and runs no program's
+// main: its build defines MESSAGES_CHINESE_ONLY (web/CMakeLists.txt), and
+// then it carries no English, and the entries only the programs' options
+// and help print (P) are empty.
+#ifdef MESSAGES_CHINESE_ONLY
+#define MESSAGE_ENGLISH(id, chinese, english) "\0"
+#define PROGRAM_MESSAGE_CHINESE(id, chinese, english) "\0"
+#define PROGRAM_MESSAGE_CHINESE_UTF8(id, chinese, english) "\0"
+#define PROGRAM_MESSAGE_ENGLISH(id, chinese, english) "\0"
+#else
+#define MESSAGE_ENGLISH(id, chinese, english) english "\0"
+#define PROGRAM_MESSAGE_CHINESE(id, chinese, english) MESSAGE_CHINESE(id, chinese, english)
+#define PROGRAM_MESSAGE_CHINESE_UTF8(id, chinese, english) \
+    MESSAGE_CHINESE_UTF8(id, chinese, english)
+#define PROGRAM_MESSAGE_ENGLISH(id, chinese, english) MESSAGE_ENGLISH(id, chinese, english)
+#endif
 #define MESSAGE_NAME(id, chinese, english) #id,
 
-enum class Msg : int32_t { MESSAGES(MESSAGE_ID) };
+enum class Msg : int32_t { MESSAGES(MESSAGE_ID, MESSAGE_ID) };
 
-// The entries' texts by id: the Chinese in the programs' character set and
-// in UTF-8, and the English.
-// (A message of several lines is several literals in a row, which
-// clang-tidy would take for a missing comma.)
-// NOLINTBEGIN(bugprone-suspicious-missing-comma)
-constexpr const char* ChineseMessages[] = {MESSAGES(MESSAGE_CHINESE)};
-constexpr const char* ChineseUtf8Messages[] = {MESSAGES(MESSAGE_CHINESE_UTF8)};
-constexpr const char* EnglishMessages[] = {MESSAGES(MESSAGE_ENGLISH)};
-// NOLINTEND(bugprone-suspicious-missing-comma)
-constexpr int32_t MessageCount =
-    static_cast<int32_t>(sizeof EnglishMessages / sizeof EnglishMessages[0]);
+constexpr Msg AllMessages[] = {MESSAGES(MESSAGE_FULL_ID, MESSAGE_FULL_ID)};
+constexpr int32_t MessageCount = static_cast<int32_t>(sizeof AllMessages / sizeof AllMessages[0]);
+
+// The entries' texts: the Chinese in the programs' character set and in
+// UTF-8, and the English.
+inline constexpr char ChineseTexts[] = MESSAGES(MESSAGE_CHINESE, PROGRAM_MESSAGE_CHINESE);
+inline constexpr char ChineseUtf8Texts[] =
+    MESSAGES(MESSAGE_CHINESE_UTF8, PROGRAM_MESSAGE_CHINESE_UTF8);
+inline constexpr char EnglishTexts[] = MESSAGES(MESSAGE_ENGLISH, PROGRAM_MESSAGE_ENGLISH);
+
+// Where each of the MessageCount texts in `texts` begins.
+struct MessageStarts {
+    uint16_t at[MessageCount];
+};
+
+template <std::size_t Size>
+constexpr MessageStarts StartsOf(const char (&texts)[Size])
+{
+    static_assert(Size <= 65536, "a column's texts fit 16-bit offsets");
+    MessageStarts starts{};
+    int32_t next = 1;
+    for (std::size_t i = 0; i + 1 < Size && next < MessageCount; ++i) {
+        if (texts[i] == '\0') {
+            starts.at[next++] = static_cast<uint16_t>(i + 1);
+        }
+    }
+    return starts;
+}
+
+inline constexpr MessageStarts ChineseStarts = StartsOf(ChineseTexts);
+inline constexpr MessageStarts ChineseUtf8Starts = StartsOf(ChineseUtf8Texts);
+inline constexpr MessageStarts EnglishStarts = StartsOf(EnglishTexts);
 
 // The text of `id` in `language`, in the programs' character set.
 inline const char* Text(Language language, Msg id)
 {
     const auto i = static_cast<int32_t>(id);
-    return language == Language::kEnglish ? EnglishMessages[i] : ChineseMessages[i];
+#ifdef MESSAGES_CHINESE_ONLY
+    static_cast<void>(language);
+    return ChineseTexts + ChineseStarts.at[i];
+#else
+    return language == Language::kEnglish ? EnglishTexts + EnglishStarts.at[i]
+                                          : ChineseTexts + ChineseStarts.at[i];
+#endif
 }
 
 // The text of `id` in `language`, in UTF-8 whatever the build.
 inline const char* TextUtf8(Language language, Msg id)
 {
     const auto i = static_cast<int32_t>(id);
-    if (language == Language::kEnglish) {
-        return EnglishMessages[i];
+    if (language == Language::kEnglish || TextIsUtf8) {
+        return Text(language, id);
     }
-    return TextIsUtf8 ? ChineseMessages[i] : ChineseUtf8Messages[i];
+    return ChineseUtf8Texts + ChineseUtf8Starts.at[i];
 }
 
 // What a placeholder is replaced by: a text, or a number when `text` is

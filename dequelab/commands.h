@@ -104,13 +104,11 @@ constexpr CommandWords CommandTexts[] = {
     {Command::kQuit, Msg::kUsageOneName, Msg::kNoText, Msg::kMeaningQuit},
 };
 
+static_assert(std::size(CommandTexts) == std::size(Commands), "a row of words for each command");
+
 // True when row i of CommandTexts is the words of row i of Commands.
 constexpr bool CommandTextsInOrder()
 {
-    // cppcheck-suppress knownConditionTrueFalse
-    if (std::size(CommandTexts) != std::size(Commands)) {
-        return false;
-    }
     for (std::size_t i = 0; i < std::size(Commands); ++i) {
         if (CommandTexts[i].command != Commands[i].command) {
             return false;

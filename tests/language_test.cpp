@@ -192,9 +192,20 @@ std::vector<Words> ChineseLocales()
         {"LANGUAGE=", "LANG=zh_CN.UTF-8"},
         {"LANGUAGE=", "LC_ALL=C", "LANG=en_US.UTF-8"},
         {"LANGUAGE=zh_CN:en", "LANG=en_US.UTF-8"},
-        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="},
         {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=fr_FR.UTF-8", "LANG=en_US.UTF-8"},
     };
+}
+
+// No locale at all: Chinese, except for Windows programs, which then follow
+// the user's interface language (for Wine, the locale it started in).
+Words NoLocale()
+{
+    return {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="};
+}
+
+bool WindowsPrograms()
+{
+    return Console("\n") == "\r\n";
 }
 
 std::string Show(const Words& settings)
@@ -219,6 +230,7 @@ TEST(Demos, SpeakChineseUnderEveryLocaleUnlessToldOtherwise)
         std::vector<Words> locales = EnglishLocales();
         const std::vector<Words> chinese_locales = ChineseLocales();
         locales.insert(locales.end(), chinese_locales.begin(), chinese_locales.end());
+        locales.push_back(NoLocale());
         for (const Words& locale : locales) {
             EXPECT_EQ(RunWithSettings(program, {}, input, locale).output, chinese.output)
                 << program << " under " << Show(locale);
@@ -253,6 +265,10 @@ TEST(Labs, FollowTheLocaleUnlessToldOtherwise)
         for (const Words& locale : ChineseLocales()) {
             EXPECT_EQ(RunWithSettings(program, in({}), input, locale).output, chinese)
                 << program << " under " << Show(locale);
+        }
+        if (!WindowsPrograms()) {
+            EXPECT_EQ(RunWithSettings(program, in({}), input, NoLocale()).output, chinese)
+                << program << " with no locale";
         }
     }
 }

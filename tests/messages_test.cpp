@@ -18,6 +18,7 @@
 #include "common/messages.h"
 #include "deque/double_queue.h"
 #include "dequelab/commands.h"
+#include "practice/codes.h"
 #include "practice/grading.h"
 #include "search/demo_table.h"
 #include "searchlab/table_search.h"
@@ -26,7 +27,12 @@
 
 namespace {
 
-constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME)};
+constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME, MESSAGE_NAME)};
+
+#define NO_NAME(id, chinese, english)
+// The entries only the programs' options and help print, which the page's
+// module leaves out.
+constexpr const char* kProgramNames[] = {MESSAGES(NO_NAME, MESSAGE_NAME)};
 
 // The placeholders of `text`, {1} to {9}, in the order they stand.
 std::vector<std::string> Placeholders(const std::string& text)
@@ -55,8 +61,9 @@ std::size_t TrailingLineEnds(const std::string& text)
 TEST(Catalogue, EveryEntryHasBothLanguagesWithTheSamePlaceholdersAndLineEnds)
 {
     for (int32_t i = 0; i < MessageCount; ++i) {
-        const std::string chinese = ChineseUtf8Messages[i];
-        const std::string english = EnglishMessages[i];
+        const auto id = static_cast<Msg>(i);
+        const std::string chinese = TextUtf8(Language::kChinese, id);
+        const std::string english = Text(Language::kEnglish, id);
         SCOPED_TRACE(kNames[i]);
         EXPECT_EQ(chinese.empty(), english.empty()) << "a text in one language only";
         EXPECT_EQ(AsSet(Placeholders(chinese)), AsSet(Placeholders(english)));
@@ -71,8 +78,8 @@ TEST(Catalogue, EveryEntryHasBothLanguagesWithTheSamePlaceholdersAndLineEnds)
             << "English is ASCII: " << english;
         // The console's Chinese is the same text in the build's character set,
         // and no byte of a double-byte character reads as a placeholder.
-        EXPECT_EQ(std::string(ChineseMessages[i]), ToConsole(chinese));
-        EXPECT_EQ(Placeholders(ChineseMessages[i]), Placeholders(chinese));
+        EXPECT_EQ(std::string(Text(Language::kChinese, id)), ToConsole(chinese));
+        EXPECT_EQ(Placeholders(Text(Language::kChinese, id)), Placeholders(chinese));
     }
 }
 
@@ -125,6 +132,24 @@ TEST(Catalogue, TheFactsTextsStateComeFromTheirConstants)
         {"lab table's most", Msg::kSearchlabUsage, {"1000"}, {MaxValues}, MaxValues},
         {"lab table's most, at its start", Msg::kSearchlabIntro, {"1000"}, {MaxValues}, MaxValues},
         {"too many numbers", Msg::kTableTooMany, {"1000"}, {MaxValues}, MaxValues},
+        {"exercise code's length",
+         Msg::kCodeLength,
+         {"12"},
+         {ExerciseCodeLength},
+         ExerciseCodeLength},
+        {"id's length", Msg::kIdProblem, {"16"}, {MaxIdLength}, MaxIdLength},
+        {"most questions, in the help",
+         Msg::kDspracticeUsageTail,
+         {"50", "16"},
+         {MaxQuestions, DefaultQuestions, MaxIdLength},
+         MaxQuestions},
+        {"default questions, in the help",
+         Msg::kDspracticeUsageTail,
+         {"10"},
+         {MaxQuestions, DefaultQuestions, MaxIdLength},
+         DefaultQuestions},
+        {"most questions, refused", Msg::kBadCount, {"50"}, {0, MaxQuestions}, MaxQuestions},
+        {"most files", Msg::kTooManyFiles, {"256"}, {0, 256}, 256},
     };
     StdoutCapture out;
     for (const StatedFact& fact : facts) {
@@ -352,6 +377,7 @@ TEST(Catalogue, NoChineseTextInTheSourcesOutsideIt)
             continue;
         }
         const std::string from = exception != std::end(kExceptions) ? exception->from : "";
+        SCOPED_TRACE(exception != std::end(kExceptions) ? exception->why : "no exception");
         for (const std::string& line : ChineseLines(source, from)) {
             ADD_FAILURE() << path << ": " << line;
         }
@@ -379,6 +405,29 @@ TEST(Catalogue, EveryEntryIsUsed)
             used = after == code.size() || !is_name_char(code[after]);
         }
         EXPECT_TRUE(used) << name << " is used nowhere";
+    }
+}
+
+// The page's module carries the entries marked P empty: only the programs'
+// mains and their options, which the page never runs, may print them.
+TEST(Catalogue, OnlyTheProgramsOptionsPrintTheEntriesThePageLeavesOut)
+{
+    const auto is_program = [](const std::string& path) {
+        return path == "common/program_options.h" ||
+               path.compare(path.size() - 9, 9, "/main.cpp") == 0;
+    };
+    for (const auto& [path, source] : ProductionSources()) {
+        if (path == "common/messages.h" || is_program(path)) {
+            continue;
+        }
+        for (const char* name : kProgramNames) {
+            EXPECT_EQ(source.find(std::string("Msg::") + name + ")"), std::string::npos)
+                << path << " prints " << name;
+            EXPECT_EQ(source.find(std::string("Msg::") + name + ","), std::string::npos)
+                << path << " prints " << name;
+            EXPECT_EQ(source.find(std::string("Msg::") + name + " "), std::string::npos)
+                << path << " prints " << name;
+        }
     }
 }
 
