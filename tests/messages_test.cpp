@@ -236,7 +236,10 @@ std::string ReadSource(const std::filesystem::path& path)
 std::map<std::string, std::string> ProductionSources()
 {
     std::map<std::string, std::string> sources;
-    const std::filesystem::path root = DSDEMOS_SOURCE_DIR;
+    // The folder's name as UTF-8 bytes, as it is on disk: this test is built
+    // with the programs' character set, which would turn a Chinese folder
+    // name into GBK.
+    const std::filesystem::path root = u8"" DSDEMOS_SOURCE_DIR;
     for (const char* folder :
          {"common", "deque", "search", "dequelab", "searchlab", "practice", "dspractice", "web"}) {
         for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
