@@ -54,7 +54,7 @@ struct CommandEntry {
     const char* meaning;   // the rest of its line in the help
 };
 
-constexpr CommandEntry Commands[] = {
+inline constexpr CommandEntry Commands[] = {
     {Command::kEnQueueHead, "EnQueueHead", "hi", true, "用法：EnQueueHead N 或 hi N，N 是一个整数",
      "N", "队头插入", "在队头插入整数 N"},
     {Command::kEnQueueTail, "EnQueueTail", "ti", true, "用法：EnQueueTail N 或 ti N，N 是一个整数",
@@ -88,7 +88,7 @@ struct CommandWords {
     Msg meaning;
 };
 
-constexpr CommandWords CommandTexts[] = {
+inline constexpr CommandWords CommandTexts[] = {
     {Command::kEnQueueHead, Msg::kUsageWithInteger, Msg::kGlossEnQueueHead,
      Msg::kMeaningEnQueueHead},
     {Command::kEnQueueTail, Msg::kUsageWithInteger, Msg::kGlossEnQueueTail,
@@ -118,6 +118,9 @@ constexpr bool CommandTextsInOrder()
 }
 static_assert(CommandTextsInOrder(), "CommandTexts has a row for each row of Commands, in order");
 
+// The words of `entry`, a row of Commands. Both tables are inline, one in
+// the whole program, so that a row's place in Commands is the same in every
+// file that includes this header.
 inline const CommandWords& WordsOf(const CommandEntry* entry)
 {
     return CommandTexts[entry - Commands];
