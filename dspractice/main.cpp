@@ -33,6 +33,7 @@
 #include "common/messages.h"
 #include "common/program_options.h"
 #include "common/stream_status.h"
+#include "common/temporary_file.h"
 #include "practice/class_report.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
@@ -346,7 +347,7 @@ bool GradeStream(std::FILE* in, int32_t file, GradeBatch* batch, std::FILE* csv)
 std::FILE* SpoolStandardInput(Language language)
 {
     errno = 0;
-    std::FILE* spool = std::tmpfile();
+    std::FILE* spool = OpenTemporaryFile();
     if (spool == nullptr) {
         ReportFailure(ProgramName, Text(language, Msg::kCannotMakeTemporaryFile), errno);
         return nullptr;
