@@ -490,8 +490,12 @@ TEST(Dspractice, FailuresOfInputAndOutputGetOneLineAndStatus1)
         RunPractice({"--grade", "--report", "--report-csv", "/nonexistent/report.csv"}, "", 1);
     EXPECT_EQ(Count(report_unwritable.errors, "\n"), 1);
     EXPECT_EQ(report_unwritable.output, "") << "nothing graded when the report cannot be written";
-    const Outcome report_full = RunPractice({"--grade", "--report-csv", "/dev/full"}, "", 1);
-    EXPECT_EQ(Count(report_full.errors, "\n"), 1) << report_full.errors;
+    // A report that cannot be written; /dev/full is no such file to a
+    // Windows program.
+    if (Console("\n") == "\n") {
+        const Outcome report_full = RunPractice({"--grade", "--report-csv", "/dev/full"}, "", 1);
+        EXPECT_EQ(Count(report_full.errors, "\n"), 1) << report_full.errors;
+    }
 }
 
 }  // namespace
