@@ -15,8 +15,13 @@ import { saveFile } from './save-file.js';
 // Returns { show(text) }, which reports on the lines of `text`, the batch
 // just graded.
 export function createReportView({ elements, report, kindHeadings, names, texts }) {
-  const columnWords = report.columns();
-  const column = (name) => columnWords[names.ReportColumn[name]];
+  // The columns' names, asked of the C++ when a report is first drawn,
+  // not as the page starts.
+  let columnWords = null;
+  const column = (name) => {
+    columnWords ??= report.columns();
+    return columnWords[names.ReportColumn[name]];
+  };
   let csv = null;
 
   const make = (tag, text = '', className = '') => {
