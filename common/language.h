@@ -1,12 +1,14 @@
 // The languages the programs speak, and how a program picks one when it is
-// not told: a language is a value handed down to whatever prints, never kept
-// anywhere else.
+// not told: a language is a value handed down to whatever prints, or kept
+// in the record of a session that prints (the page's), never anywhere else.
 #ifndef COMMON_LANGUAGE_H
 #define COMMON_LANGUAGE_H
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include "common/named_fields.h"
 
 #ifdef _WIN32
 // The user's interface language, a LANGID, from kernel32: declared here
@@ -16,7 +18,10 @@ constexpr unsigned short PrimaryLanguageMask = 0x3FF;  // PRIMARYLANGID
 constexpr unsigned short EnglishLanguageId = 0x09;     // LANG_ENGLISH
 #endif
 
-enum class Language : int32_t { kChinese, kEnglish };
+#define LANGUAGES(F) \
+    F(kChinese)      \
+    F(kEnglish)
+enum class Language : int32_t { LANGUAGES(NAMED_VALUE) };
 
 // The language `--lang NAME` names: "zh" or "en". Returns false, with
 // `language` untouched, for any other name.

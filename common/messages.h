@@ -1,9 +1,11 @@
 // The catalogue: every text the programs print, each once, in Chinese and in
 // English. Code names a message by its id (Msg::kName) and never spells one.
 //
-// An entry is M(id, "中文", "English") in the list MESSAGES below, or
+// An entry is M(id, "中文", "English") in the list MESSAGES below,
 // P(id, "中文", "English") for a text that only a program's options and help
-// print (the page's module leaves those out). A text may hold placeholders
+// print (the page's module leaves those out), or W(id, "中文", "English")
+// for a text of the page alone (its markup and its script's own words, which
+// the programs leave out). A text may hold placeholders
 // {1} to {9}, each replaced by the argument of that number when the message
 // is written (Say, SayTo): a number as WriteInt writes it, or a text as it
 // is. Both languages hold the same placeholders, in whatever order their
@@ -25,7 +27,7 @@
 #include "common/language.h"
 
 // clang-format off
-#define MESSAGES(M, P) \
+#define MESSAGES(M, P, W) \
     /* common/stream_status.h */ \
     M(kCannotReadInput, "无法读取标准输入", "cannot read standard input") \
     M(kCannotWriteOutput, "无法写入标准输出", "cannot write standard output") \
@@ -603,7 +605,167 @@
     P(kBadKinds, "{1}: --kinds 只能列出这些题型，以逗号分隔：", \
       "{1}: --kinds takes only these kinds, comma-separated: ") \
     P(kBadCount, "{1}: --count 要求 1 到 {2} 之间的整数，而不是 {3}", \
-      "{1}: --count takes an integer from 1 to {2}, not {3}")
+      "{1}: --count takes an integer from 1 to {2}, not {3}") \
+    /* web/src/texts.js: the page's script's own words */ \
+    W(kPageStartFailed, "页面没能启动 WebAssembly 模块：{1}", \
+      "The page could not start the WebAssembly module: {1}") \
+    W(kPageError, "页面出错：{1}", "The page met an error: {1}") \
+    W(kPageQueueBlankLine, "空行：没有执行任何命令。", "A blank line: no command ran.") \
+    W(kPageSearchBlankLine, "空行：没有查找。", "A blank line: no search.") \
+    W(kPageQuitNotice, "页面里不用 q 退出：关掉页面即可。", \
+      "The page needs no q to quit: just close it.") \
+    W(kPageLinkDropped, "（链接里的命令太多，只执行了前 {1} 条，其余 {2} 条没有执行。）", \
+      "(The link held too many commands: the first {1} ran, the other {2} did not.)") \
+    W(kPageResultCaption, "结果", "Result") \
+    W(kPageRefusedLine, "这一行没有执行，原因：", "This line did not run, because: ") \
+    W(kPageRefusedOperation, "操作被拒绝：", "The operation was refused: ") \
+    W(kPageCodeRefusedLine, \
+      "这一行没有执行：没有调用任何队列函数，队列没有变化。上面“结果”里是原因。", \
+      "This line did not run: it called no function of the queue, and the queue did not " \
+      "change. The Result above says why.") \
+    W(kPageCodeNoOperation, "这一行没有调用任何队列函数，队列没有变化。", \
+      "This line called no function of the queue, and the queue did not change.") \
+    W(kPageOldPointer, "原 {1}", "old {1}") \
+    W(kPageStripGap, "…", "...") \
+    W(kPageStripFree, "空", "free") \
+    W(kPageSlotHeld, "槽位 {1}：元素 {2}", "slot {1}: element {2}") \
+    W(kPageSlotFree, "槽位 {1}：空闲", "slot {1}: free") \
+    W(kPageSlotFront, "，front", ", front") \
+    W(kPageSlotRear, "，rear", ", rear") \
+    W(kPageRingCount, "{1} 个元素", "{1} elements") \
+    W(kPageTableCaption, "数表共 {1} 个数，放在 r[1] 到 r[{1}]；r[0] 留给哨兵。", \
+      "The table holds {1} numbers, in r[1] to r[{1}]; r[0] is kept for the sentinel.") \
+    W(kPageStepCaption, "第 {1} 步，共 {2} 步：{3}", "Step {1} of {2}: {3}") \
+    W(kPageSentinelCell, "哨兵", "sentinel") \
+    W(kPageTableLogCommand, "数表：{1}", "table: {1}") \
+    W(kPagePlay, "播放", "Play") \
+    W(kPagePause, "暂停", "Pause") \
+    W(kPageScanWriteSentinel, "把要找的 {1} 放进 r[0]，当作哨兵。", \
+      "Put the key {1} into r[0] as the sentinel.") \
+    W(kPageScanStartAtEnd, "i 从 n = {1} 开始，从最后一个数往前找。", \
+      "i starts at n = {1}: the search goes from the last number towards the first.") \
+    W(kPageScanGoOn, "r[{1}] 是 {2}，不是 {3}，接着找。", "r[{1}] is {2}, not {3}: go on.") \
+    W(kPageScanAtSentinel, "r[0] 是哨兵 {1}：停在哨兵，没有找到。", \
+      "r[0] is the sentinel {1}: stopped at the sentinel, not found.") \
+    W(kPageScanMatch, "r[{1}] 是 {2}，等于 {3}：循环到此为止。", \
+      "r[{1}] is {2}, equal to {3}: the loop ends here.") \
+    W(kPageScanStepDown, "i 减 1，变成 {1}。", "i goes down by 1, to {1}.") \
+    W(kPageScanReturnNone, "返回 0：停在哨兵，没有找到。", \
+      "Returns 0: stopped at the sentinel, not found.") \
+    W(kPageScanReturnFound, "返回 {1}：在 r[{1}] 找到了 {2}。", "Returns {1}: {2} found in r[{1}].") \
+    W(kPageScanValues, "k = {1}，n = {2}，i = {3}", "k = {1}, n = {2}, i = {3}") \
+    W(kPageScanNoI, "（还没有赋值）", "(not yet set)") \
+    W(kPageScanValuesNone, "查找时这里显示 k、n 和 i 的值。", \
+      "While a search runs, k, n and i are shown here.") \
+    W(kPageScanCodeNote, \
+      "search/seq_search.h 里的 SeqSearch 比较的槽位和次序与这段代码完全相同，只是它的循环每一轮连着比较 {1} 个槽位。", \
+      "SeqSearch in search/seq_search.h compares the same slots in the same order as this " \
+      "code; only its loop compares {1} slots a turn.") \
+    W(kPageBarSentinel, "带哨兵的查找：{1} 次检查", "search with a sentinel: {1} tests") \
+    W(kPageBarBounded, "每步检查下标的循环：{1} 次检查", "loop that tests the index each step: {1} tests") \
+    W(kPageComparisonsMean, \
+      "比较次数 {1}（comparisons）：比较 r[i] 与 k 的次数，从 r[n] 一直比到停下的位置（没找到时包括哨兵 r[0]）；下标从不检查。", \
+      "{1} comparisons: the times r[i] is compared with k, from r[n] to where the search " \
+      "stops (the sentinel r[0] included when not found); the index is never tested.") \
+    W(kPageValueTestsMean, \
+      "值比较 {1} 次（bounded_value_tests）：循环 for (i = n; i >= 1; --i) if (r[i] == k) return i; 比较 r[i] 与 k 的次数。", \
+      "{1} value tests (bounded_value_tests): the times the loop for (i = n; i >= 1; --i) " \
+      "if (r[i] == k) return i; compares r[i] with k.") \
+    W(kPageIndexTestsMean, \
+      "下标判断 {1} 次（bounded_index_tests）：这个循环检查 i >= 1 的次数；没找到时，最后在 i = 0 处检查失败才结束。", \
+      "{1} index tests (bounded_index_tests): the times that loop tests i >= 1; when the key " \
+      "is not found, it ends only when the test fails at i = 0.") \
+    W(kPageSearchMissed, "没有找到 {1}：停在哨兵 r[0]。", "{1} not found: stopped at the sentinel r[0].") \
+    W(kPageSearchFound, "找到了 {1}：在 r[{2}]，下标是 {2}。", "Found {1}: in r[{2}], at index {2}.") \
+    W(kPageSearchCounts, \
+      "比较次数 {1}，带下标判断的循环：值比较 {2} 次、下标判断 {3} 次", \
+      "{1} comparisons; the loop that tests the index: {2} value tests, {3} index tests") \
+    W(kPageSearchRawCaption, "searchlab 的输出：", "What searchlab prints:") \
+    W(kPageSearchPaused, "已暂停。{1}", "Paused. {1}") \
+    W(kPageFeedbackHeading, "第{1}题", "Question {1}") \
+    W(kPageStepsHeading, "第{1}题的过程", "How question {1} works out") \
+    W(kPageNextQuestion, "下一题", "Next question") \
+    W(kPageSeeScore, "看得分", "See the score") \
+    W(kPageEmptyAnswer, "还没有写答案。", "No answer written yet.") \
+    W(kPageScore, "得分 {1}/{2}", "Score {1}/{2}") \
+    W(kPageUnfinished, "（只答了 {1} 题，这一轮没有做完）", \
+      " ({1} answered: the round is not finished)") \
+    W(kPageRoundOver, "练习结束。", "The round is over.") \
+    W(kPageCopied, "结果码已复制。", "The results code is copied.") \
+    W(kPageCopySelected, "无法直接复制：结果码已选中，请按 Ctrl+C 复制。", \
+      "It cannot be copied directly: the results code is selected; press Ctrl+C to copy it.") \
+    W(kPageCsvFileName, "成绩.csv", "grades.csv") \
+    W(kPageReportFileName, "班级报告.csv", "class-report.csv") \
+    W(kPageDemoFailed, "{1} 没能运行：{2}", "{1} could not run: {2}") \
+    W(kPageDemoNoReport, "这次运行没有留下记录。", "This run left no record.") \
+    W(kPageDequeDemoReads, \
+      "dequedemo 像 scanf(\"%d\") 那样读数：只认 ASCII 数字，读到第一个不是数字的字符为止；读不到数时 x 保持原值（脚本最后读到的队尾元素），插入的就是它。队列实验还接受全角数字。", \
+      "dequedemo reads a number as scanf(\"%d\") does: ASCII digits only, up to the first " \
+      "character that is not one; when it reads no number, x keeps its value (the tail " \
+      "element the script read last), and that is what it inserts. The queue lab also " \
+      "takes full-width digits.") \
+    W(kPageSearchDemoReads, \
+      "searchdemo 像 scanf(\"%d\") 那样读数：只认 ASCII 数字，读到第一个不是数字的字符为止，所以全角的 ４３ 读不到数，结果是没有找到；查找实验还接受全角数字。", \
+      "searchdemo reads a number as scanf(\"%d\") does: ASCII digits only, up to the first " \
+      "character that is not one, so 43 typed in full-width digits reads as no number, and " \
+      "the result is not found; the search lab also takes full-width digits.") \
+    W(kPageDequeDemoLeft, "队列里有 {1} 个元素，从队头到队尾（槽位:元素）：", \
+      "The queue holds {1} elements, from head to tail (slot:element):") \
+    W(kPageDequeDemoListLabel, "从队头到队尾的元素", "The elements from head to tail") \
+    W(kPageDequeDemoSlot, "槽位 {1}", "slot {1}") \
+    W(kPageDequeDemoHead, "队头", "head") \
+    W(kPageDequeDemoTail, "队尾", "tail") \
+    W(kPageDequeDemoFigures, "队列的 front、rear 和元素个数", "The queue's front, rear and count") \
+    W(kPageSearchDemoCellsLabel, "searchdemo 的数表 r[0] 到 r[{1}]", "searchdemo's table, r[0] to r[{1}]") \
+    W(kPageSearchDemoNoNumber, "输入里没有读到数：没有查找，结果是没有找到。", \
+      "The input held no number it could read: no search, and the result is not found.") \
+    W(kPageSearchDemoAtSentinel, \
+      "读到 {1}，写进 r[0] 当作哨兵；从 r[{2}] 比到 r[0]：停在哨兵，没有找到。", \
+      "Read {1} and wrote it into r[0] as the sentinel; compared from r[{2}] down to r[0]: " \
+      "stopped at the sentinel, not found.") \
+    W(kPageSearchDemoFound, \
+      "读到 {1}，写进 r[0] 当作哨兵；从 r[{3}] 往前比，停在 r[{2}]：找到了，下标是 {2}。", \
+      "Read {1} and wrote it into r[0] as the sentinel; compared from r[{3}] down, stopped " \
+      "at r[{2}]: found, at index {2}.") \
+    W(kPagePassMarkRefused, "及格线应当是 0 到 100 之间的整数（百分比）。", \
+      "The pass mark is to be an integer from 0 to 100 (a percentage).") \
+    W(kPagePackageWithoutPage, \
+      "这个页面里没有它自己的文件，做不了课程包：请用构建生成的 dsdemos.html。", \
+      "This page holds no copy of its own file, so it cannot make a course package: use the " \
+      "dsdemos.html that the build makes.") \
+    W(kPagePackageTitle, "数据结构练习 {1}（{2}）", "Data structures practice {1} ({2})") \
+    W(kPagePackageMade, "已生成 {1}（{2}）：在课程网站上添加 SCORM 活动并上传它。", \
+      "Made {1} ({2}): add a SCORM activity on the course site and upload it.") \
+    W(kPageCourseHello, "你好，{1}。", "Hello, {1}. ") \
+    W(kPageCourseRecorded, "这一轮练习由课程网站记录。", "The course site records this round.") \
+    W(kPageCourseRecordedId, "这一轮练习由课程网站记录，学号 {1}。", \
+      "The course site records this round, for the id {1}.") \
+    W(kPageCourseRecordedMapped, \
+      "这一轮练习由课程网站记录，学号 {1}（课程网站的学号 {2} 按固定规则换成了本程序收的学号）。", \
+      "The course site records this round, for the id {1} (the course site's id {2}, turned " \
+      "by a fixed rule into an id these programs take).") \
+    W(kPageCourseCodeRefused, "课程包里的练习码有误：{1}", "The course package's exercise code is wrong: {1}") \
+    W(kPageUnknownError, "未知", "unknown") \
+    W(kPageLmsRefused, \
+      "课程网站没有收下记录（错误 {1}：{2}）。答案都留在本页，下次作答或离开页面时会再交一次；做完后也可以把结果码另外交给老师。", \
+      "The course site did not take the record (error {1}: {2}). The answers stay on this " \
+      "page and are handed in again at the next answer or when the page is left; once " \
+      "finished, the results code can also be given to the teacher.") \
+    W(kPageLmsStartRefused, \
+      "课程网站没有接受本页的连接（错误 {1}：{2}），这一轮不会记到课程网站上；做完后请把结果码另外交给老师。", \
+      "The course site did not take this page's connection (error {1}: {2}): this round " \
+      "will not be recorded there; once finished, please give the results code to the " \
+      "teacher.") \
+    W(kPageLmsSaved, "课程网站已收下之前没有存上的记录。", \
+      "The course site has taken the records it had not saved before.") \
+    W(kPageLeaveRound, \
+      "你还有一轮练习没有做完（练习码 {1}，已答 {2} 次）。离开它，开始这个链接的练习吗？（取消则回到没做完的那一轮）", \
+      "A round is not finished yet (exercise code {1}, {2} answers). Leave it and start the " \
+      "round of this link? (Cancel goes back to the unfinished round)") \
+    W(kPageLeaveRoundId, \
+      "你还有一轮练习没有做完（练习码 {1}，学号 {3}，已答 {2} 次）。离开它，开始这个链接的练习吗？（取消则回到没做完的那一轮）", \
+      "A round is not finished yet (exercise code {1}, id {3}, {2} answers). Leave it and " \
+      "start the round of this link? (Cancel goes back to the unfinished round)")
 // clang-format on
 
 // True when the build prints UTF-8, false when it prints GBK: the size of
@@ -617,35 +779,46 @@ constexpr bool TextIsUtf8 = sizeof("\u4E2D") == 4;
 // pointers, which matters to the page.
 #define MESSAGE_CHINESE(id, chinese, english) chinese "\0"
 #define MESSAGE_CHINESE_UTF8(id, chinese, english) u8##chinese "\0"
-// The page's module speaks Chinese alone for now and runs no program's
-// main: its build defines MESSAGES_CHINESE_ONLY (web/CMakeLists.txt), and
-// then it carries no English, and the entries only the programs' options
-// and help print (P) are empty.
-#ifdef MESSAGES_CHINESE_ONLY
-#define MESSAGE_ENGLISH(id, chinese, english) "\0"
-#define PROGRAM_MESSAGE_CHINESE(id, chinese, english) "\0"
-#define PROGRAM_MESSAGE_CHINESE_UTF8(id, chinese, english) "\0"
-#define PROGRAM_MESSAGE_ENGLISH(id, chinese, english) "\0"
+// The page's module runs no program's main: its build defines
+// MESSAGES_FOR_PAGE (web/CMakeLists.txt), and then the entries only the
+// programs' options and help print (P) are empty. The programs leave the
+// page's own words (W) empty unless MESSAGES_WHOLE is defined, as the
+// catalogue's test defines it to hold every entry.
+#define MESSAGE_EMPTY(id, chinese, english) "\0"
+#ifdef MESSAGES_FOR_PAGE
+#define PROGRAM_MESSAGE_CHINESE MESSAGE_EMPTY
+#define PROGRAM_MESSAGE_CHINESE_UTF8 MESSAGE_EMPTY
+#define PROGRAM_MESSAGE_ENGLISH MESSAGE_EMPTY
 #else
-#define MESSAGE_ENGLISH(id, chinese, english) english "\0"
-#define PROGRAM_MESSAGE_CHINESE(id, chinese, english) MESSAGE_CHINESE(id, chinese, english)
-#define PROGRAM_MESSAGE_CHINESE_UTF8(id, chinese, english) \
-    MESSAGE_CHINESE_UTF8(id, chinese, english)
-#define PROGRAM_MESSAGE_ENGLISH(id, chinese, english) MESSAGE_ENGLISH(id, chinese, english)
+#define PROGRAM_MESSAGE_CHINESE MESSAGE_CHINESE
+#define PROGRAM_MESSAGE_CHINESE_UTF8 MESSAGE_CHINESE_UTF8
+#define PROGRAM_MESSAGE_ENGLISH MESSAGE_ENGLISH
 #endif
+#if defined(MESSAGES_FOR_PAGE) || defined(MESSAGES_WHOLE)
+#define PAGE_MESSAGE_CHINESE MESSAGE_CHINESE
+#define PAGE_MESSAGE_CHINESE_UTF8 MESSAGE_CHINESE_UTF8
+#define PAGE_MESSAGE_ENGLISH MESSAGE_ENGLISH
+#else
+#define PAGE_MESSAGE_CHINESE MESSAGE_EMPTY
+#define PAGE_MESSAGE_CHINESE_UTF8 MESSAGE_EMPTY
+#define PAGE_MESSAGE_ENGLISH MESSAGE_EMPTY
+#endif
+#define MESSAGE_ENGLISH(id, chinese, english) english "\0"
 #define MESSAGE_NAME(id, chinese, english) #id,
 
-enum class Msg : int32_t { MESSAGES(MESSAGE_ID, MESSAGE_ID) };
+enum class Msg : int32_t { MESSAGES(MESSAGE_ID, MESSAGE_ID, MESSAGE_ID) };
 
-constexpr Msg AllMessages[] = {MESSAGES(MESSAGE_FULL_ID, MESSAGE_FULL_ID)};
+constexpr Msg AllMessages[] = {MESSAGES(MESSAGE_FULL_ID, MESSAGE_FULL_ID, MESSAGE_FULL_ID)};
 constexpr int32_t MessageCount = static_cast<int32_t>(sizeof AllMessages / sizeof AllMessages[0]);
 
 // The entries' texts: the Chinese in the programs' character set and in
 // UTF-8, and the English.
-inline constexpr char ChineseTexts[] = MESSAGES(MESSAGE_CHINESE, PROGRAM_MESSAGE_CHINESE);
+inline constexpr char ChineseTexts[] =
+    MESSAGES(MESSAGE_CHINESE, PROGRAM_MESSAGE_CHINESE, PAGE_MESSAGE_CHINESE);
 inline constexpr char ChineseUtf8Texts[] =
-    MESSAGES(MESSAGE_CHINESE_UTF8, PROGRAM_MESSAGE_CHINESE_UTF8);
-inline constexpr char EnglishTexts[] = MESSAGES(MESSAGE_ENGLISH, PROGRAM_MESSAGE_ENGLISH);
+    MESSAGES(MESSAGE_CHINESE_UTF8, PROGRAM_MESSAGE_CHINESE_UTF8, PAGE_MESSAGE_CHINESE_UTF8);
+inline constexpr char EnglishTexts[] =
+    MESSAGES(MESSAGE_ENGLISH, PROGRAM_MESSAGE_ENGLISH, PAGE_MESSAGE_ENGLISH);
 
 // Where each of the MessageCount texts in `texts` begins.
 struct MessageStarts {
@@ -674,13 +847,8 @@ inline constexpr MessageStarts EnglishStarts = StartsOf(EnglishTexts);
 inline const char* Text(Language language, Msg id)
 {
     const auto i = static_cast<int32_t>(id);
-#ifdef MESSAGES_CHINESE_ONLY
-    static_cast<void>(language);
-    return ChineseTexts + ChineseStarts.at[i];
-#else
     return language == Language::kEnglish ? EnglishTexts + EnglishStarts.at[i]
                                           : ChineseTexts + ChineseStarts.at[i];
-#endif
 }
 
 // The text of `id` in `language`, in UTF-8 whatever the build.

@@ -27,12 +27,14 @@
 
 namespace {
 
-constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME, MESSAGE_NAME)};
+constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME, MESSAGE_NAME, MESSAGE_NAME)};
 
 #define NO_NAME(id, chinese, english)
 // The entries only the programs' options and help print, which the page's
 // module leaves out.
-constexpr const char* kProgramNames[] = {MESSAGES(NO_NAME, MESSAGE_NAME)};
+constexpr const char* kProgramNames[] = {MESSAGES(NO_NAME, MESSAGE_NAME, NO_NAME)};
+// The page's own words, which the programs leave out.
+constexpr const char* kPageNames[] = {MESSAGES(NO_NAME, NO_NAME, MESSAGE_NAME)};
 
 // The placeholders of `text`, {1} to {9}, in the order they stand.
 std::vector<std::string> Placeholders(const std::string& text)
@@ -387,7 +389,60 @@ TEST(Catalogue, NoChineseTextInTheSourcesOutsideIt)
     }
 }
 
-TEST(Catalogue, EveryEntryIsUsed)
+// The page's script and markup, by their paths from the source folder.
+std::map<std::string, std::string> PageSources()
+{
+    std::map<std::string, std::string> sources;
+    const std::filesystem::path root = u8"" DSDEMOS_SOURCE_DIR;
+    for (const char* folder : {"web", "web/src"}) {
+        for (const auto& file : std::filesystem::directory_iterator(root / folder)) {
+            const std::string extension = file.path().extension().string();
+            if (extension == ".js" || extension == ".mjs" || extension == ".html") {
+                sources[std::string(folder) + "/" + file.path().filename().string()] =
+                    ReadSource(file.path());
+            }
+        }
+    }
+    return sources;
+}
+
+bool IsNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether `code` holds `name` as a whole name, not as the start or the end of
+// a longer one.
+bool HoldsName(const std::string& code, const std::string& name)
+{
+    for (std::size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + 1)) {
+        const std::size_t after = at + name.size();
+        if ((at == 0 || !IsNameCharacter(code[at - 1])) &&
+            (after == code.size() || !IsNameCharacter(code[after]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Catalogue, ThePagesOwnWordsAreUsedByThePageAlone)
+{
+    std::string page;
+    for (const auto& [path, source] : PageSources()) {
+        page += source;
+    }
+    const std::map<std::string, std::string> programs = ProductionSources();
+    for (const char* name : kPageNames) {
+        EXPECT_TRUE(HoldsName(page, name)) << name << " is used nowhere in the page";
+        for (const auto& [path, source] : programs) {
+            EXPECT_FALSE(path != "common/messages.h" &&
+                         HoldsName(source, std::string("Msg::") + name))
+                << path << " prints " << name << ", which the programs leave out";
+        }
+    }
+}
+
+TEST(Catalogue, EveryEntryOfTheProgramsIsUsed)
 {
     std::string code;
     for (const auto& [path, source] : ProductionSources()) {
@@ -395,19 +450,11 @@ TEST(Catalogue, EveryEntryIsUsed)
             code += source;
         }
     }
-    const auto is_name_char = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_';
-    };
+    const std::set<std::string> page(std::begin(kPageNames), std::end(kPageNames));
     for (const char* name : kNames) {
-        const std::string use = std::string("Msg::") + name;
-        bool used = false;
-        for (std::size_t at = code.find(use); at != std::string::npos && !used;
-             at = code.find(use, at + 1)) {
-            const std::size_t after = at + use.size();
-            used = after == code.size() || !is_name_char(code[after]);
+        if (page.count(name) == 0) {
+            EXPECT_TRUE(HoldsName(code, std::string("Msg::") + name)) << name << " is used nowhere";
         }
-        EXPECT_TRUE(used) << name << " is used nowhere";
     }
 }
 

@@ -11,14 +11,16 @@
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
 //     (gzipped, which halves it; the browser unpacks it with its own
 //     DecompressionStream), the queue's operations as they stand in
-//     deque/double_queue.h (see queue-code.mjs), and the ring's size, so
-//     that the ring is drawn before the module has started.
+//     deque/double_queue.h (see queue-code.mjs), and the words the script
+//     may need before the module has started (the catalogue's entries
+//     BOOT_WORDS, in each language, from the file --words names, which
+//     module-facts.mjs reads from the built module).
 // The page's Content-Security-Policy lets it run its own two scripts, by
 // their hashes, and only those, and load nothing at all. With --depfile it
 // also writes, for the build, every file the page was made of.
 //
 // Usage: node assemble.mjs --template page.html --style style.css --entry src/main.js
-//          --module M.js --wasm M.wasm --facts FACTS.json --queue-header H
+//          --module M.js --wasm M.wasm --facts FACTS.json --words WORDS.json --queue-header H
 //          --commands-header C --out PAGE.html [--depfile PAGE.d]
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -29,7 +31,12 @@ import { commandButtons, CommandTableError, findCommands } from './command-butto
 import { depfileText } from './depfile.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 
-const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'queue-header', 'commands-header', 'out'];
+const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'words', 'queue-header', 'commands-header',
+  'out'];
+
+// The catalogue's entries the script says before the module has started,
+// or when it cannot start.
+const BOOT_WORDS = ['kPageStartFailed', 'kPageError'];
 const optional = ['depfile'];
 
 function fail(message) {
@@ -101,6 +108,34 @@ function readFacts(path) {
   return new Map(Object.entries(facts));
 }
 
+// The module's catalogue from the file `path`, as module-facts.mjs writes
+// it: for each language's name, a map of each entry's name to its text.
+function readWords(path) {
+  let words;
+  try {
+    words = JSON.parse(read(path));
+  } catch (error) {
+    return fail(`${path}: ${error.message}`);
+  }
+  const isTexts = (texts) => texts !== null && typeof texts === 'object'
+    && Object.values(texts).every((text) => typeof text === 'string');
+  if (words === null || typeof words !== 'object' || Object.keys(words).length === 0
+    || !Object.values(words).every(isTexts)) {
+    fail(`${path}: expected an object of the languages' names and their texts by name`);
+  }
+  return words;
+}
+
+// The entries `names` of `words` in each language: stops the build when one
+// is missing or empty.
+function wordsNamed(words, names, path) {
+  return Object.fromEntries(Object.entries(words).map(([language, texts]) => [language,
+    Object.fromEntries(names.map((name) => {
+      if (!texts[name]) fail(`${path}: no text ${name} in ${language}`);
+      return [name, texts[name]];
+    }))]));
+}
+
 // The fact `name` of `facts`; stops the build when the module has none.
 function fact(facts, name, where) {
   if (!facts.has(name)) fail(`${where} names ${name}, a fact the module does not declare`);
@@ -109,7 +144,8 @@ function fact(facts, name, where) {
 
 // The module './generated.js' as text: what the build knows and the
 // sources do not hold.
-function generatedModule(options, facts) {
+function generatedModule(options) {
+  const bootWords = wordsNamed(readWords(options.words), BOOT_WORDS, options.words);
   let queueCode;
   try {
     queueCode = findQueueCode(read(options['queue-header']));
@@ -119,7 +155,7 @@ function generatedModule(options, facts) {
   }
   const wasm = gzipSync(read(options.wasm, null), { level: 9 }).toString('base64');
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
-    + `export const QUEUE_SIZE = ${fact(facts, 'DoubleQueueSize', 'the ring')};\n`
+    + `export const BOOT_TEXTS = ${JSON.stringify(bootWords)};\n`
     + `export const MODULE_WASM = '${wasm}';\n`;
 }
 
@@ -136,8 +172,8 @@ function esbuildFailure(error) {
 
 // The page's script: the entry's modules in one strict script, minified.
 // Returns { code, inputs }, inputs being the absolute paths of the files read.
-async function bundleScript(esbuild, options, facts) {
-  const generated = generatedModule(options, facts);
+async function bundleScript(esbuild, options) {
+  const generated = generatedModule(options);
   let result;
   try {
     result = await esbuild.build({
@@ -227,7 +263,7 @@ async function assemble(options) {
   const facts = readFacts(options.facts);
   const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
   const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
-  const { code, inputs } = await bundleScript(esbuild, options, facts);
+  const { code, inputs } = await bundleScript(esbuild, options);
   const page = embeddable(code, 'script', 'the bundle of the script modules');
 
   const policy = [
@@ -264,7 +300,7 @@ async function assemble(options) {
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)),
       fileURLToPath(new URL('depfile.mjs', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
-      resolve(options.facts), resolve(options['queue-header']), ...inputs];
+      resolve(options.facts), resolve(options.words), resolve(options['queue-header']), ...inputs];
     try {
       writeFileSync(options.depfile, depfileText(resolve(options.out), [...new Set(made)]));
     } catch (error) {

@@ -3,8 +3,8 @@
 // (web/bridge.h); the search's are in web/search_bridge.cpp. The queue, the
 // command language and every text are those of the console programs; the
 // functions here only run them on records the page owns and tell the page
-// what it needs to draw. The page speaks Chinese: what they print is the
-// catalogue's Chinese (Language::kChinese).
+// what it needs to draw. Each prints in the language the page started its
+// session in (PageLanguage, web/bridge.h).
 //
 // The page reserves each session record in the module's memory, of the size
 // the *Size function gives, and passes its address to every call. What a call
@@ -26,6 +26,7 @@
 
 // The queue by hand: the queue, and what the last line did to it.
 struct DequeSession {
+    Language language;  // of what the session prints
     DoubleQueue Q;
     DoubleQueue before;  // the queue before the last line
     LineResult last;
@@ -62,7 +63,7 @@ WEB_EXPORT const PredictionResult* WebDequePredict(DequeSession* s, const char* 
 {
     TakeText(text, length, &s->line);
     TakeText(prediction, prediction_length, &s->prediction_line);
-    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line, Language::kChinese);
+    s->prediction = CheckPrediction(&s->Q, &s->line, &s->prediction_line, s->language);
     std::fflush(stdout);
     return &s->prediction;
 }
@@ -72,9 +73,11 @@ WEB_EXPORT int32_t WebDequeSize()
     return sizeof(DequeSession);
 }
 
-// Starts a session on an empty queue; its step record says that no line ran.
-WEB_EXPORT void WebDequeStart(DequeSession* s)
+// Starts a session on an empty queue, printing in `language`
+// (PageLanguage); its step record says that no line ran.
+WEB_EXPORT void WebDequeStart(DequeSession* s, int32_t language)
 {
+    s->language = PageLanguage(language);
     InitQueue(&s->Q);
     s->before = s->Q;
     s->last = LineResult{LineOutcome::kNothing, Command::kHelp, 0, 0};
@@ -89,7 +92,7 @@ WEB_EXPORT void WebDequeRun(DequeSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
     s->before = s->Q;
-    s->last = RunLine(&s->Q, &s->line, Language::kChinese);
+    s->last = RunLine(&s->Q, &s->line, s->language);
     TakeQueueStep(&s->before, &s->Q, s->last, &s->step);
     if (s->last.outcome == LineOutcome::kOperation) {
         PrintQueueStatus(&s->Q);
@@ -106,7 +109,7 @@ WEB_EXPORT const QueueStep* WebDequeStep(const DequeSession* s)
 // Prints the arithmetic of the last operation, a line a step.
 WEB_EXPORT void WebDequeExplain(const DequeSession* s)
 {
-    ShowQueueSteps(&s->before, &s->Q, s->last, Language::kChinese);
+    ShowQueueSteps(&s->before, &s->Q, s->last, s->language);
     std::fflush(stdout);
 }
 
@@ -129,7 +132,7 @@ WEB_EXPORT void WebDequeShowStatus(const DequeSession* s)
 // Prints the elements from head to tail as dequelab lists them.
 WEB_EXPORT void WebDequeList(const DequeSession* s)
 {
-    ListElements(&s->Q, Language::kChinese);
+    ListElements(&s->Q, s->language);
     std::fflush(stdout);
 }
 
@@ -148,16 +151,17 @@ WEB_EXPORT int32_t WebDequeDemoSize()
 
 // Run dequedemo's and searchdemo's scripts, on the module's standard input,
 // on the session and the record the page hands in: dequedemo's returns its
-// exit status, searchdemo's leaves it in the record. Each may run once in a
-// module: it closes standard output as it ends.
-WEB_EXPORT int32_t WebDequeDemo(DequeDemoSession* s)
+// exit status, searchdemo's leaves it in the record; each speaks
+// `language` (PageLanguage). Each may run once in a module: it closes
+// standard output as it ends.
+WEB_EXPORT int32_t WebDequeDemo(DequeDemoSession* s, int32_t language)
 {
-    return RunDequeDemo(&s->Q, Language::kChinese);
+    return RunDequeDemo(&s->Q, PageLanguage(language));
 }
 
-WEB_EXPORT void WebSearchDemo(SearchDemo* demo)
+WEB_EXPORT void WebSearchDemo(SearchDemo* demo, int32_t language)
 {
-    RunSearchDemo(demo, Language::kChinese);
+    RunSearchDemo(demo, PageLanguage(language));
 }
 
 // The address of the queue dequedemo left, a QueuePicture record.

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "common/console_io.h"
+#include "common/language.h"
 #include "common/line_input.h"
 
 #ifdef __EMSCRIPTEN__
@@ -22,6 +23,14 @@
 #else
 #define WEB_EXPORT extern "C"
 #endif
+
+// The language the page names by `value`, a Language: English for
+// Language::kEnglish, Chinese for any other value.
+inline Language PageLanguage(int32_t value)
+{
+    return value == static_cast<int32_t>(Language::kEnglish) ? Language::kEnglish
+                                                             : Language::kChinese;
+}
 
 // Turns `length` bytes at `text` into `line`, as ReadLine reads one line.
 inline void TakeText(const char* text, int32_t length, Line* line)

@@ -1,13 +1,17 @@
 // The page's facts as the built module declares them (web/page_records.h's
-// PageFacts, read by the page's own reader, src/records.js), for the build:
-// assemble.mjs words the page's markup with them and draws the ring before
-// the module has started.
+// PageFacts, read by the page's own reader, src/records.js), and the
+// catalogue's texts in each language it holds (read by src/catalogue.js),
+// for the build: assemble.mjs words the page's markup with them, and gives
+// the script the few words it says before the module has started.
 //
-// Usage: node module-facts.mjs --module M.js --out FACTS.json
-//   (the module's .wasm beside its .js)
+// Usage: node module-facts.mjs --module M.js --out FACTS.json --words WORDS.json
+//   (the module's .wasm beside its .js). WORDS.json is an object from each
+//   name of the enumeration Language to an object from each entry's name to
+//   its text ('' for an entry the page's module leaves out).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import vm from 'node:vm';
+import { readTexts } from './src/catalogue.js';
 import { readSchema } from './src/records.js';
 
 // The Emscripten module whose script is `modulePath` (its .wasm beside it),
@@ -34,25 +38,38 @@ export async function moduleFacts(modulePath) {
   return { ...readSchema(await startModule(modulePath)).facts };
 }
 
+// The catalogue of the module `modulePath`, as WORDS.json holds it.
+export async function moduleWords(modulePath) {
+  const module = await startModule(modulePath);
+  const schema = readSchema(module);
+  return Object.fromEntries(Object.entries(schema.enumeration('Language'))
+    .map(([name, language]) => [name, readTexts(module, schema, language)]));
+}
+
 function fail(message) {
   console.error(`module-facts.mjs: ${message}`);
   process.exit(1);
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [moduleFlag, modulePath, outFlag, out, ...rest] = process.argv.slice(2);
-  if (moduleFlag !== '--module' || outFlag !== '--out' || !modulePath || !out || rest.length > 0) {
-    fail('usage: node module-facts.mjs --module M.js --out FACTS.json');
+  const [moduleFlag, modulePath, outFlag, out, wordsFlag, wordsOut, ...rest] = process.argv.slice(2);
+  if (moduleFlag !== '--module' || outFlag !== '--out' || wordsFlag !== '--words' || !modulePath || !out
+    || !wordsOut || rest.length > 0) {
+    fail('usage: node module-facts.mjs --module M.js --out FACTS.json --words WORDS.json');
   }
   let facts;
+  let words;
   try {
     facts = await moduleFacts(modulePath);
+    words = await moduleWords(modulePath);
   } catch (error) {
     fail(`cannot read the facts of ${modulePath}: ${error.message}`);
   }
-  try {
-    writeFileSync(out, `${JSON.stringify(facts, null, 2)}\n`);
-  } catch (error) {
-    fail(`cannot write ${out}: ${error.message}`);
+  for (const [path, value] of [[out, facts], [wordsOut, words]]) {
+    try {
+      writeFileSync(path, `${JSON.stringify(value, null, 2)}\n`);
+    } catch (error) {
+      fail(`cannot write ${path}: ${error.message}`);
+    }
   }
 }

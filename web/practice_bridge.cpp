@@ -6,7 +6,8 @@
 // an answer, so that the page's record of a round is dspractice's output for
 // the same code, id and answers. The page reads the records by their names
 // strings and draws; every call flushes standard output before it returns.
-// The page speaks Chinese: what they print is the catalogue's Chinese.
+// Each session prints in the language the page started it in
+// (PageLanguage, web/bridge.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,7 @@ namespace {
 void PromptIfWaiting(const PracticeRound* round)
 {
     if (round->end.over == 0) {
-        std::fputs(Text(Language::kChinese, Msg::kAnswerPrompt), stdout);
+        std::fputs(Text(round->language, Msg::kAnswerPrompt), stdout);
     }
     std::fflush(stdout);
 }
@@ -45,6 +46,7 @@ void PromptIfWaiting(const PracticeRound* round)
 // A round on the page: the engine's round, the line being read, and the
 // exercise code and the id as text for the page's address.
 struct PracticeSession {
+    Language language;  // of what the session prints, also before a round starts
     PracticeRound round;
     Line line;
     char code[ExerciseCodeLength + 1];
@@ -56,6 +58,7 @@ struct PracticeSession {
 // The course package's part of the page: the exercise code being checked,
 // as text, and the course site's learner id as mapped.
 struct CourseSession {
+    Language language;
     Line line;
     char code[ExerciseCodeLength + 1];
     LearnerId id;
@@ -79,10 +82,10 @@ struct GradeSession {
 };
 
 // The heading of kind `kind` (0 to 5), as the questions and the grading
-// lines name it; "" for any other number.
-WEB_EXPORT const char* WebKindHeading(int32_t kind)
+// lines name it in `language` (PageLanguage); "" for any other number.
+WEB_EXPORT const char* WebKindHeading(int32_t kind, int32_t language)
 {
-    return kind >= 0 && kind < KindCount ? Text(Language::kChinese, Kinds[kind].heading) : "";
+    return kind >= 0 && kind < KindCount ? Text(PageLanguage(language), Kinds[kind].heading) : "";
 }
 
 WEB_EXPORT int32_t WebPracticeSize()
@@ -96,10 +99,13 @@ WEB_EXPORT int32_t WebPracticeSize()
 // Prints what dspractice prints as the round starts, then the prompt, and
 // returns kStarted; or prints the line that says why the code or the id was
 // refused, and returns kCodeRefused or kIdRefused with no round started.
+// Everything the session prints from then on is in `language`
+// (PageLanguage).
 WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_t code_length,
                                     const char* id, int32_t id_length, uint32_t seed_low,
-                                    uint32_t seed_high)
+                                    uint32_t seed_high, int32_t language)
 {
+    s->language = PageLanguage(language);
     TakeText(code, code_length, &s->line);
     TextCursor words = WholeLine(&s->line);
     const TextCursor code_word = NextWord(&words);
@@ -109,7 +115,7 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
         const CodeProblem problem =
             one_word ? ReadExerciseCode(code_word, &exercise) : CodeProblem::kCharacter;
         if (problem != CodeProblem::kNone) {
-            SayExerciseCodeProblem(stdout, problem, Language::kChinese);
+            SayExerciseCodeProblem(stdout, problem, s->language);
             std::fflush(stdout);
             return static_cast<int32_t>(PracticeStart::kCodeRefused);
         }
@@ -119,13 +125,13 @@ WEB_EXPORT int32_t WebPracticeStart(PracticeSession* s, const char* code, int32_
     const TextCursor id_word = NextWord(&words);
     LearnerId learner{};
     if (!IsEmpty(NextWord(&words)) || s->line.too_long || !ReadLearnerId(id_word, &learner)) {
-        SayIdProblem(stdout, Language::kChinese);
+        SayIdProblem(stdout, s->language);
         std::fflush(stdout);
         return static_cast<int32_t>(PracticeStart::kIdRefused);
     }
     WriteExerciseCode(&exercise, s->code);
     s->answered = false;
-    StartRound(&s->round, &exercise, &learner, Language::kChinese);
+    StartRound(&s->round, &exercise, &learner, s->language);
     PromptIfWaiting(&s->round);
     return static_cast<int32_t>(PracticeStart::kStarted);
 }
@@ -165,7 +171,7 @@ WEB_EXPORT void WebPracticeNext(PracticeSession* s)
 WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
 {
     const GivenAnswer right = RightAnswer(&s->round.question);
-    PrintAnswer(KindOf(&s->round.question), &right, Language::kChinese);
+    PrintAnswer(KindOf(&s->round.question), &right, s->language);
     std::fflush(stdout);
 }
 
@@ -188,7 +194,7 @@ WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
 // Prints the current question's heading line alone.
 WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question, Language::kChinese);
+    ShowHeading(&s->round.question, s->language);
     std::fflush(stdout);
 }
 
@@ -196,8 +202,8 @@ WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
 // answer: the question without the drawing of the queue or the table.
 WEB_EXPORT void WebPracticeShowQuestion(const PracticeSession* s)
 {
-    ShowHeading(&s->round.question, Language::kChinese);
-    ShowTask(&s->round.question, Language::kChinese);
+    ShowHeading(&s->round.question, s->language);
+    ShowTask(&s->round.question, s->language);
     std::fflush(stdout);
 }
 
@@ -212,7 +218,7 @@ WEB_EXPORT void WebPracticeShowStatus(const PracticeSession* s)
 // with their slots, a long queue with its middle left out.
 WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 {
-    ListElementsBriefly(&s->round.question.queue, Language::kChinese);
+    ListElementsBriefly(&s->round.question.queue, s->language);
     std::fflush(stdout);
 }
 
@@ -220,7 +226,7 @@ WEB_EXPORT void WebPracticeShowElements(const PracticeSession* s)
 // like.
 WEB_EXPORT void WebPracticeShowExpected(const PracticeSession* s)
 {
-    SayExpected(KindOf(&s->round.question), Language::kChinese);
+    SayExpected(KindOf(&s->round.question), s->language);
     std::fflush(stdout);
 }
 
@@ -234,7 +240,7 @@ WEB_EXPORT void WebPracticeShowVerdict(const PracticeSession* s)
         const GivenAnswer* given = &s->round.record.answers[s->round.record.answered - 1];
         const GivenAnswer right = RightAnswer(question);
         ShowVerdict(KindOf(question), given, &right, static_cast<Slip>(s->round.result.slip),
-                    Language::kChinese);
+                    s->language);
     }
     std::fflush(stdout);
 }
@@ -250,7 +256,7 @@ WEB_EXPORT int32_t WebPracticeWorkedParts(const PracticeSession* s)
 WEB_EXPORT void WebPracticeShowWorkedPart(const PracticeSession* s, int32_t part)
 {
     if (part >= 0 && part < WorkedParts(&s->round.question)) {
-        ShowWorkedPart(&s->round.question, part, Language::kChinese);
+        ShowWorkedPart(&s->round.question, part, s->language);
     }
     std::fflush(stdout);
 }
@@ -307,8 +313,10 @@ WEB_EXPORT int32_t WebCourseSize()
 // says what the code holds, its text then being WebCourseCode's; or returns
 // 0, WebCourseCode unchanged, and prints the line that says why the code was
 // refused (nothing but blanks is a code of the wrong length).
-WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length)
+WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_t length,
+                                      int32_t language)
 {
+    s->language = PageLanguage(language);
     TakeText(text, length, &s->line);
     TextCursor words = WholeLine(&s->line);
     const TextCursor word = NextWord(&words);
@@ -318,12 +326,12 @@ WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_
         problem = ReadExerciseCode(word, &exercise);
     }
     if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem, Language::kChinese);
+        SayExerciseCodeProblem(stdout, problem, s->language);
         std::fflush(stdout);
         return 0;
     }
     WriteExerciseCode(&exercise, s->code);
-    DescribeExerciseCode(&exercise, Language::kChinese);
+    DescribeExerciseCode(&exercise, s->language);
     std::fflush(stdout);
     return 1;
 }
@@ -347,10 +355,11 @@ WEB_EXPORT int32_t WebGradeSize()
 }
 
 // Starts a new batch: the lines graded after it are lines 1, 2, ... of what
-// --grade reads from standard input.
-WEB_EXPORT void WebGradeStart(GradeSession* g)
+// --grade reads from standard input, printed, like its report, in
+// `language` (PageLanguage).
+WEB_EXPORT void WebGradeStart(GradeSession* g, int32_t language)
 {
-    StartGradeBatch(&g->batch, nullptr, Language::kChinese);
+    StartGradeBatch(&g->batch, nullptr, PageLanguage(language));
     g->graded = GradingLine{};
 }
 
@@ -368,9 +377,9 @@ WEB_EXPORT const GradeRow* WebGradeLine(GradeSession* g, const char* text, int32
 }
 
 // Prints the grading table's headings, one a line.
-WEB_EXPORT void WebGradeShowHeadings()
+WEB_EXPORT void WebGradeShowHeadings(const GradeSession* g)
 {
-    PrintGradeHeadings(Language::kChinese);
+    PrintGradeHeadings(g->batch.language);
     std::fflush(stdout);
 }
 
@@ -391,7 +400,7 @@ WEB_EXPORT void WebGradeShowPlace(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowId(const GradeSession* g)
 {
-    WriteIdText(stdout, &g->graded.record.id, Language::kChinese);
+    WriteIdText(stdout, &g->graded.record.id, g->batch.language);
     std::fflush(stdout);
 }
 
@@ -411,7 +420,7 @@ WEB_EXPORT void WebGradeShowText(const GradeSession* g)
 
 WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
-    SayResultsCodeProblem(g->graded.problem, Language::kChinese);
+    SayResultsCodeProblem(g->graded.problem, g->batch.language);
     std::fflush(stdout);
 }
 
@@ -502,9 +511,9 @@ WEB_EXPORT void WebReportShowNothing(const GradeSession* g)
     std::fflush(stdout);
 }
 
-WEB_EXPORT void WebReportShowColumns()
+WEB_EXPORT void WebReportShowColumns(const GradeSession* g)
 {
-    PrintReportColumns(Language::kChinese);
+    PrintReportColumns(g->batch.language);
     std::fflush(stdout);
 }
 

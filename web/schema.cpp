@@ -8,6 +8,8 @@
 // record or an enumeration the schema does not hold, and the page's build
 // check (tests/web/exports_test.mjs) fails when the schema holds one the
 // page never reads.
+#include "common/language.h"
+#include "common/messages.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
 #include "practice/class_report.h"
@@ -38,19 +40,20 @@
     R(ClassReport, CLASS_REPORT_FIELDS, FIELD_NAME)           \
     R(QuestionReport, QUESTION_REPORT_FIELDS, FIELD_NAME)
 
-#define PAGE_ENUMERATIONS(E)                           \
-    E(LineOutcome, DEQUELAB_LINE_OUTCOMES, FIELD_NAME) \
-    E(Command, DEQUELAB_COMMANDS, FIELD_NAME)          \
-    E(QueueBranch, QUEUE_BRANCHES, FIELD_NAME)         \
-    E(Prediction, PREDICTIONS, FIELD_NAME)             \
-    E(KeyLine, KEY_LINES, FIELD_NAME)                  \
-    E(ScanLine, SCAN_LINES, FIELD_NAME)                \
-    E(QuestionKind, QUESTION_KINDS, KIND_NAME)         \
-    E(Verdict, VERDICTS, FIELD_NAME)                   \
-    E(Slip, PRACTICE_SLIPS, SLIP_NAME)                 \
-    E(GradedLine, GRADED_LINES, FIELD_NAME)            \
-    E(PracticeStart, PRACTICE_STARTS, FIELD_NAME)      \
-    E(ReportColumn, REPORT_COLUMNS, REPORT_COLUMN_NAME)
+#define PAGE_ENUMERATIONS(E)                            \
+    E(LineOutcome, DEQUELAB_LINE_OUTCOMES, FIELD_NAME)  \
+    E(Command, DEQUELAB_COMMANDS, FIELD_NAME)           \
+    E(QueueBranch, QUEUE_BRANCHES, FIELD_NAME)          \
+    E(Prediction, PREDICTIONS, FIELD_NAME)              \
+    E(KeyLine, KEY_LINES, FIELD_NAME)                   \
+    E(ScanLine, SCAN_LINES, FIELD_NAME)                 \
+    E(QuestionKind, QUESTION_KINDS, KIND_NAME)          \
+    E(Verdict, VERDICTS, FIELD_NAME)                    \
+    E(Slip, PRACTICE_SLIPS, SLIP_NAME)                  \
+    E(GradedLine, GRADED_LINES, FIELD_NAME)             \
+    E(PracticeStart, PRACTICE_STARTS, FIELD_NAME)       \
+    E(ReportColumn, REPORT_COLUMNS, REPORT_COLUMN_NAME) \
+    E(Language, LANGUAGES, FIELD_NAME)
 
 // Each record is its list's int32_t fields and nothing else, so that the
 // page reads it whole by the schema's line.
@@ -65,13 +68,30 @@ PAGE_RECORDS(CHECK_RECORD)
 
 #define SCHEMA_RECORD(name, list, field) "record " #name " " list(field) "\n"
 #define SCHEMA_ENUMERATION(name, list, value) "enum " #name " " list(value) "\n"
+#define SCHEMA_MESSAGE(id, chinese, english) #id " "
 
 // The schema: a line for each record, "record Name field field ... ", and
 // for each enumeration, "enum Name value value ... ", each name followed by
-// one blank, in the order of the record's slots or the values.
+// one blank, in the order of the record's slots or the values. The
+// catalogue's entries are the enumeration Msg.
 WEB_EXPORT const char* WebSchema()
 {
-    return PAGE_RECORDS(SCHEMA_RECORD) PAGE_ENUMERATIONS(SCHEMA_ENUMERATION);
+    return PAGE_RECORDS(SCHEMA_RECORD) PAGE_ENUMERATIONS(SCHEMA_ENUMERATION) "enum Msg " MESSAGES(
+        SCHEMA_MESSAGE, SCHEMA_MESSAGE, SCHEMA_MESSAGE) "\n";
+}
+
+// The catalogue's texts in `language` (PageLanguage), in UTF-8, one after
+// another in the order of the enumeration Msg, each ended by '\0'; an entry
+// the page leaves out (what only the programs' options print) is empty.
+// WebMessagesLength gives their length in bytes, the last '\0' included.
+WEB_EXPORT const char* WebMessages(int32_t language)
+{
+    return Text(PageLanguage(language), AllMessages[0]);
+}
+
+WEB_EXPORT int32_t WebMessagesLength(int32_t language)
+{
+    return PageLanguage(language) == Language::kEnglish ? sizeof EnglishTexts : sizeof ChineseTexts;
 }
 
 // The page's facts (web/page_records.h), a PageFacts record.

@@ -1,7 +1,7 @@
 // The page's way into the search: searchlab's table and key lines run on a
 // session record the page owns, and the search's steps handed over one by
-// one as records with the lines searchlab's log shows for each. The page
-// speaks Chinese: what they print is the catalogue's Chinese.
+// one as records with the lines searchlab's log shows for each, printed in
+// the language the page started the session in (PageLanguage, web/bridge.h).
 //
 // The page reserves the session record in the module's memory, of the size
 // WebSearchSize gives, and passes its address to every call. The records
@@ -19,6 +19,7 @@
 // The search by hand: the table, the last search on it (no steps before the
 // first) and the step last asked for.
 struct SearchSession {
+    Language language;  // of what the session prints
     Table table;
     Line line;
     TableSearch search;
@@ -38,11 +39,13 @@ WEB_EXPORT int32_t WebSearchSize()
     return sizeof(SearchSession);
 }
 
-// Starts a session on searchdemo's table, with no search made.
-WEB_EXPORT void WebSearchStart(SearchSession* s)
+// Starts a session on searchdemo's table, with no search made, printing in
+// `language` (PageLanguage).
+WEB_EXPORT void WebSearchStart(SearchSession* s, int32_t language)
 {
+    s->language = PageLanguage(language);
     TakeText("", 0, &s->line);
-    TakeTable(&s->line, &s->table, Language::kChinese);
+    TakeTable(&s->line, &s->table, s->language);
     s->search = TableSearch{};
 }
 
@@ -53,9 +56,9 @@ WEB_EXPORT void WebSearchStart(SearchSession* s)
 WEB_EXPORT int32_t WebSearchTable(SearchSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
-    const bool taken = TakeTable(&s->line, &s->table, Language::kChinese);
+    const bool taken = TakeTable(&s->line, &s->table, s->language);
     if (taken) {
-        ShowTable(&s->table, Language::kChinese);
+        ShowTable(&s->table, s->language);
         s->search = TableSearch{};
     }
     std::fflush(stdout);
@@ -69,7 +72,7 @@ WEB_EXPORT int32_t WebSearchTable(SearchSession* s, const char* text, int32_t le
 WEB_EXPORT int32_t WebSearchRun(SearchSession* s, const char* text, int32_t length)
 {
     TakeText(text, length, &s->line);
-    const KeyLine outcome = RunKeyLine(&s->table, &s->line, &s->search, Language::kChinese);
+    const KeyLine outcome = RunKeyLine(&s->table, &s->line, &s->search, s->language);
     std::fflush(stdout);
     return static_cast<int32_t>(outcome);
 }
@@ -98,7 +101,7 @@ WEB_EXPORT const ScanStep* WebSearchStep(SearchSession* s, int32_t step)
 WEB_EXPORT void WebSearchShowStep(const SearchSession* s, int32_t step)
 {
     if (step >= 0 && step < s->search.steps) {
-        ShowScanStep(&s->table, &s->search, step, Language::kChinese);
+        ShowScanStep(&s->table, &s->search, step, s->language);
     }
     std::fflush(stdout);
 }

@@ -31,13 +31,17 @@ const fixture = {
     + '<body><p id="worded" aria-label="{{DoubleQueueSize}} 个槽位">fill {{QueueCapacity}}，最多 {{DoubleQueueSize}}</p>\n'
     + '<div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
   'facts.json': '{ "DoubleQueueSize": 7, "QueueCapacity": 6 }\n',
+  'words.json': JSON.stringify({
+    kChinese: { kPageStartFailed: '没能启动：{1}', kPageError: '出错：{1}', kOther: '别的' },
+    kEnglish: { kPageStartFailed: 'Could not start: {1}', kPageError: 'Error: {1}', kOther: 'other' },
+  }),
   'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
   'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
   'module.wasm': wasm,
   'main.js': "import { twice, local as other } from './helper.js';\n"
-    + "import { MODULE_WASM, QUEUE_SIZE, QUEUE_CODE } from './generated.js';\n"
+    + "import { MODULE_WASM, BOOT_TEXTS, QUEUE_CODE } from './generated.js';\n"
     + "const local = 'main';\n"
-    + 'out.push(twice(local), other, QUEUE_SIZE, MODULE_WASM, Object.keys(QUEUE_CODE).length);\n'
+    + 'out.push(twice(local), other, BOOT_TEXTS, MODULE_WASM, Object.keys(QUEUE_CODE).length);\n'
     + "out.push('</script><script>alert(1)</script>', createFixtureModule(21));\n",
   'helper.js': "import { deep } from './nested/deep.js';\nexport const local = 'helper';\n"
     + 'export function twice(text) { return `${text}${text}${deep}`; }\n',
@@ -56,6 +60,7 @@ function assemble(changes = {}) {
     module: join(folder, 'module.js'),
     wasm: join(folder, 'module.wasm'),
     facts: join(folder, 'facts.json'),
+    words: join(folder, 'words.json'),
     'queue-header': header,
     'commands-header': commandsHeader,
     out: join(folder, 'page.out.html'),
@@ -91,10 +96,13 @@ test('the page runs its modules, with the build\'s facts, and nothing ends a scr
   assert.match(styles[0], /content:"<\\\/style>"\}$/, 'the style sheet whole, its "</style>" escaped');
   const context = { out: [] };
   vm.runInNewContext(scripts.join('\n'), context);
-  const [twice, other, size, moduleWasm, functions, closing, module] = context.out;
+  const [twice, other, bootTexts, moduleWasm, functions, closing, module] = context.out;
   assert.equal(twice, 'mainmain-deep');
   assert.equal(other, 'helper');
-  assert.equal(size, 7, 'the ring\'s size, the facts\' DoubleQueueSize');
+  assert.deepEqual(JSON.parse(JSON.stringify(bootTexts)), {
+    kChinese: { kPageStartFailed: '没能启动：{1}', kPageError: '出错：{1}' },
+    kEnglish: { kPageStartFailed: 'Could not start: {1}', kPageError: 'Error: {1}' },
+  }, 'the words said before the module starts, in each language, and no others');
   assert.deepEqual(gunzipSync(Buffer.from(moduleWasm, 'base64')), wasm);
   assert.ok(functions > 0, 'the queue\'s functions found in its header');
   assert.equal(closing, '</script><script>alert(1)</script>');
@@ -114,7 +122,7 @@ test('the depfile names the page\'s every source, imported modules at any depth 
   const { depfile } = assemble();
   const { target, inputs: named } = readDepfile(depfile);
   assert.equal(target, join(folder, 'page.out.html'));
-  for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'facts.json', 'main.js', 'helper.js',
+  for (const name of ['page.html', 'style.css', 'module.js', 'module.wasm', 'facts.json', 'words.json', 'main.js', 'helper.js',
     'nested/deep.js']) {
     assert.ok(named.includes(join(folder, name)), `${name} in ${depfile}`);
   }
@@ -182,8 +190,11 @@ const broken = [
     + '<!-- command buttons --><p>{{DoubleQueueSize }}</p>' }, { template: 'bad.html' }, /holds a "\{\{" or "\}\}" that names no fact/],
   ['facts that are not names and integers', { 'bad.json': '{ "DoubleQueueSize": "100" }' }, { facts: 'bad.json' },
     /bad\.json: expected an object of the facts' names and their integer values/],
-  ['facts without the ring\'s size', { 'bad.json': '{ "QueueCapacity": 6 }' }, { facts: 'bad.json' },
-    /the ring names DoubleQueueSize, a fact the module does not declare/],
+  ['words without one said before the module starts',
+    { 'bad.json': JSON.stringify({ kChinese: { kPageError: '出错：{1}' } }) }, { words: 'bad.json' },
+    /bad\.json: no text kPageStartFailed in kChinese/],
+  ['words that are not texts by name', { 'bad.json': '{ "kChinese": ["x"], "kEnglish": 3 }' }, { words: 'bad.json' },
+    /bad\.json: expected an object of the languages' names and their texts by name/],
   ['a missing input', {}, { wasm: 'gone.wasm' }, /cannot read .*gone\.wasm/],
   ['a missing argument', {}, { out: null }, /--out is missing/],
 ];

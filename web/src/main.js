@@ -9,7 +9,7 @@ import { createCourseReport } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { MODULE_WASM, QUEUE_CODE, QUEUE_SIZE } from './generated.js';
+import { BOOT_TEXTS, MODULE_WASM, QUEUE_CODE } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
@@ -21,7 +21,7 @@ import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
 import { createTabs } from './tabs.js';
-import { TEXTS } from './texts.js';
+import { createTexts } from './texts.js';
 import { createBridge } from './wasm-bridge.js';
 
 const byId = (id) => document.getElementById(id);
@@ -34,11 +34,12 @@ function showProblem(message) {
 }
 
 // Whatever goes wrong later is shown on the page too, not only in the
-// browser's console.
-window.addEventListener('error', (event) => showProblem(TEXTS.pageError(event.message)));
-window.addEventListener('unhandledrejection', (event) => {
-  showProblem(TEXTS.pageError(event.reason?.message ?? event.reason));
-});
+// browser's console, in the words `bootTexts` (generated.js) give.
+function showErrors(bootTexts) {
+  const say = (message) => bootTexts.kPageError.replace('{1}', message);
+  window.addEventListener('error', (event) => showProblem(say(event.message)));
+  window.addEventListener('unhandledrejection', (event) => showProblem(say(event.reason?.message ?? event.reason)));
+}
 
 // The shortest time between two writes of the address, in milliseconds: a
 // write costs time in proportion to the link's length, so a long session
@@ -105,24 +106,26 @@ function placeCodePanel(section, details, slot) {
 
 async function startPage() {
   const saved = readLink(location.hash);
-  // Drawn before the module starts, from the size the build read in the
-  // queue's header, so that the first frame shows the whole ring.
-  const drawings = [
-    createRing(byId('ring'), QUEUE_SIZE, TEXTS, { detail: byId('ring-slot-detail') }),
-    createRingStrip(byId('ring-strip'), QUEUE_SIZE, TEXTS),
-    createRingStrip(byId('ring-strip-wide'), QUEUE_SIZE, TEXTS),
-  ];
-  const bridge = createBridge(window.createDsdemosModule, MODULE_WASM);
+  const languageName = 'kChinese';
+  const bootTexts = BOOT_TEXTS[languageName];
+  showErrors(bootTexts);
+  const bridge = createBridge(window.createDsdemosModule, MODULE_WASM, languageName);
   let labs;
   let practice;
   try {
     [labs, practice] = await Promise.all([bridge.startLabs(), bridge.startPractice()]);
   } catch (error) {
-    showProblem(TEXTS.startFailed(error.message));
+    showProblem(bootTexts.kPageStartFailed.replace('{1}', error.message));
     byId('start-note').hidden = true;
     return;
   }
   const { DoubleQueueSize } = labs.facts;
+  const texts = createTexts(labs.say);
+  const drawings = [
+    createRing(byId('ring'), DoubleQueueSize, texts, { detail: byId('ring-slot-detail') }),
+    createRingStrip(byId('ring-strip'), DoubleQueueSize, texts),
+    createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, texts),
+  ];
 
   const storage = (() => {
     try {
@@ -190,7 +193,7 @@ async function startPage() {
     queue: labs.queue,
     names: labs.names,
     queueCode: QUEUE_CODE,
-    texts: TEXTS,
+    texts,
     onOperation: (line) => {
       link.commands.push(line);
       remember();
@@ -233,7 +236,7 @@ async function startPage() {
       tableNotice: byId('table-notice'),
     },
     search: labs.search,
-    texts: TEXTS,
+    texts,
     onTable: (line) => {
       link.table = line.trim() === '' ? null : line;
       remember();
@@ -248,9 +251,9 @@ async function startPage() {
     stateElement: byId('dequedemo-state'),
     drawState: drawDequeDemoState,
     note: byId('dequedemo-note'),
-    noteText: TEXTS.dequeDemoReads,
+    noteText: texts.dequeDemoReads,
     runDemo: bridge.runDemo,
-    texts: TEXTS,
+    texts,
   });
   createDemoView({
     program: 'searchdemo',
@@ -260,9 +263,9 @@ async function startPage() {
     stateElement: byId('searchdemo-state'),
     drawState: drawSearchDemoState,
     note: byId('searchdemo-note'),
-    noteText: TEXTS.searchDemoReads,
+    noteText: texts.searchDemoReads,
     runDemo: bridge.runDemo,
-    texts: TEXTS,
+    texts,
   });
   const practiceView = createPracticeView({
     elements: {
@@ -291,12 +294,12 @@ async function startPage() {
       copyNotice: byId('practice-copy-notice'),
     },
     drawings: [
-      createRing(byId('practice-ring'), DoubleQueueSize, TEXTS),
-      createRingStrip(byId('practice-strip'), DoubleQueueSize, TEXTS),
+      createRing(byId('practice-ring'), DoubleQueueSize, texts),
+      createRingStrip(byId('practice-strip'), DoubleQueueSize, texts),
     ],
     round: practice.round,
     names: practice.names,
-    texts: TEXTS,
+    texts,
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
     onRound: ({ code, id }) => {
       round = { code, id, answers: [], over: false };
@@ -318,7 +321,7 @@ async function startPage() {
     report: practice.grader.report,
     kindHeadings: practice.kindHeadings,
     names: practice.names,
-    texts: TEXTS,
+    texts,
   });
   createGradingView({
     elements: {
@@ -332,7 +335,7 @@ async function startPage() {
     },
     grader: practice.grader,
     names: practice.names,
-    texts: TEXTS,
+    texts,
     onGraded: (text) => classReport.show(text),
   });
   createCourseView({
@@ -344,24 +347,24 @@ async function startPage() {
       notice: byId('course-notice'),
     },
     course: practice.course,
-    texts: TEXTS,
+    texts,
     doc: document,
   });
   createTabs(document.querySelector('[role="tablist"]'));
 
   // Replays what the link held on the fresh sessions.
   queueView.replay(saved.commands);
-  if (saved.dropped > 0) queueView.note(TEXTS.linkDropped(saved.commands.length, saved.dropped));
+  if (saved.dropped > 0) queueView.note(texts.linkDropped(saved.commands.length, saved.dropped));
   if (saved.table !== null) searchView.useTable(saved.table);
   restoring = false;
   const courseLine = (text) => {
     byId('course-problem').textContent = text;
     byId('course-problem').hidden = false;
   };
-  const courseProblem = (error) => courseLine(error === null ? TEXTS.lmsSaved : TEXTS.lmsRefused(error));
+  const courseProblem = (error) => courseLine(error === null ? texts.lmsSaved : texts.lmsRefused(error));
   let practiceShown = false;
   if (lms !== null && !lms.start()) {
-    courseLine(TEXTS.lmsStartRefused(lms.error()));
+    courseLine(texts.lmsStartRefused(lms.error()));
   } else if (lms !== null) {
     // Opened by a course site: the round of the package's exercise, for
     // the site's learner, where the site's record left it.
@@ -374,9 +377,9 @@ async function startPage() {
     const id = practice.course.mapId(learner.id);
     const kept = roundStateFromText(report.savedState());
     if (checked.code === '') {
-      courseLine(TEXTS.courseCodeRefused(checked.output));
+      courseLine(texts.courseCodeRefused(checked.output));
     } else {
-      byId('course-learner').textContent = TEXTS.courseLearner(learner.name, id, learner.id);
+      byId('course-learner').textContent = texts.courseLearner(learner.name, id, learner.id);
       byId('course-learner').hidden = false;
       byId('practice-code').value = checked.code;
       byId('practice-code').readOnly = true;
@@ -398,7 +401,7 @@ async function startPage() {
     if (stored !== null && sameRound(stored, chosen)) {
       if (stored.answers.length > chosen.answers.length
         && chosen.answers.every((line, i) => stored.answers[i] === line)) chosen = stored;
-    } else if (stored !== null && !stored.over && !window.confirm(TEXTS.leaveRound(stored))) {
+    } else if (stored !== null && !stored.over && !window.confirm(texts.leaveRound(stored))) {
       chosen = stored;
     }
     byId('tab-practice').click();

@@ -54,18 +54,18 @@ export function createSearchSession({ module, schema, session, run, printed }) {
 // dequedemo { reported, front, rear, count, elements: [{ slot, value }]
 // from head to tail }; for searchdemo { reported, key, key_read, result, n,
 // values: [r[0], ..., r[n]] }. `reported` is 1 when the demo ended with
-// status 0.
-export function readDemoState(module, schema, name) {
+// status 0. The demo speaks `language`, a value of the enumeration Language.
+export function readDemoState(module, schema, name, language) {
   if (name === 'dequedemo') {
     const session = module.stackAlloc(module._WebDequeDemoSize());
-    const status = module._WebDequeDemo(session);
+    const status = module._WebDequeDemo(session, language);
     const queue = schema.record('QueuePicture')(module._WebDequeDemoPicture(session));
     const elements = queue.order.slice(0, queue.count).map((slot) => ({ slot, value: queue.value[slot] }));
     return { reported: status === 0 ? 1 : 0, front: queue.front, rear: queue.rear, count: queue.count, elements };
   }
   const readDemo = schema.record('SearchDemo');
   const at = module.stackAlloc(readDemo.size);
-  module._WebSearchDemo(at);
+  module._WebSearchDemo(at, language);
   const demo = readDemo(at);
   return {
     reported: demo.status === 0 ? 1 : 0,

@@ -6,6 +6,7 @@
 // The C++ functions it calls are web/bridge.cpp's, web/practice_bridge.cpp's
 // and, through search-bridge.js, web/search_bridge.cpp's. A record or an
 // enumeration is read through records.js by the schema the module declares.
+import { readTexts, sayFrom } from './catalogue.js';
 import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
 
@@ -40,19 +41,22 @@ export function gunzip(bytes) {
 }
 
 // A bridge over the Emscripten module factory `createModule` and the
-// module's WebAssembly, gzipped, as base64 `wasmBase64`. The WebAssembly is
+// module's WebAssembly, gzipped, as base64 `wasmBase64`, whose sessions
+// speak the language named `languageName` (a name of the module's
+// enumeration Language: 'kChinese' or 'kEnglish'). The WebAssembly is
 // unpacked and compiled once, at once, off the page's main thread; every
 // module started shares that compilation. Returns { startLabs(),
 // startPractice(), runDemo(name, input) }.
-export function createBridge(createModule, wasmBase64) {
+export function createBridge(createModule, wasmBase64, languageName) {
   const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
 
   // Starts a module with `input` as its standard input and returns
-  // { module, schema, takeOutput, takeBytes, withText }: the module, its
-  // schema (records.js), takeOutput() and takeBytes(), what the module
-  // printed since either was last called, as text or as bytes, and
-  // withText(text, fn), which calls fn(pointer, length) with `text` in the
-  // module's memory.
+  // { module, schema, language, say, takeOutput, takeBytes, withText }: the
+  // module, its schema (records.js), the page's language as the module's
+  // Language value, the catalogue in it (catalogue.js), takeOutput() and
+  // takeBytes(), what the module printed since either was last called, as
+  // text or as bytes, and withText(text, fn), which calls fn(pointer,
+  // length) with `text` in the module's memory.
   const startModule = async (input) => {
     const bytes = new TextEncoder().encode(input);
     const wasm = await compiled;
@@ -74,8 +78,17 @@ export function createBridge(createModule, wasmBase64) {
     };
     const takeOutput = () => decoder.decode(takeBytes());
     const schema = readSchema(module);
+    const languages = schema.enumeration('Language');
+    if (!Object.hasOwn(languages, languageName)) throw new Error(`the module speaks no language ${languageName}`);
+    const language = languages[languageName];
     return {
-      module, schema, takeOutput, takeBytes, withText: (text, fn) => withText(module, schema.facts, text, fn),
+      module,
+      schema,
+      language,
+      say: sayFrom(readTexts(module, schema, language)),
+      takeOutput,
+      takeBytes,
+      withText: (text, fn) => withText(module, schema.facts, text, fn),
     };
   };
 
@@ -90,7 +103,9 @@ export function createBridge(createModule, wasmBase64) {
   // Starts the labs' module and returns the two sessions, the queue by hand
   // and the search by hand, and the enumerations their records use.
   const startLabs = async () => {
-    const { module, schema, takeOutput, withText: withLine } = await startModule('');
+    const {
+      module, schema, language, say, takeOutput, withText: withLine,
+    } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
     const readQueueStep = schema.record('QueueStep');
     const readPrediction = schema.record('PredictionResult');
@@ -99,8 +114,8 @@ export function createBridge(createModule, wasmBase64) {
     // uses, for as long as the page does.
     const deque = module.stackAlloc(module._WebDequeSize());
     const search = module.stackAlloc(module._WebSearchSize());
-    module._WebDequeStart(deque);
-    module._WebSearchStart(search);
+    module._WebDequeStart(deque, language);
+    module._WebSearchStart(search, language);
     takeOutput();
 
     // The queue as the ring draws it, read again after a line has run.
@@ -122,6 +137,7 @@ export function createBridge(createModule, wasmBase64) {
     const lines = (text) => line(text).split('\n');
     return {
       facts: schema.facts,
+      say,
       names: {
         LineOutcome: schema.enumeration('LineOutcome'),
         Command: schema.enumeration('Command'),
@@ -171,7 +187,9 @@ export function createBridge(createModule, wasmBase64) {
   // (web/practice_bridge.cpp), each with what it printed, and the
   // enumerations their records use.
   const startPractice = async () => {
-    const { module, schema, takeOutput, takeBytes, withText: withLine } = await startModule('');
+    const {
+      module, schema, language, takeOutput, takeBytes, withText: withLine,
+    } = await startModule('');
     const string = (pointer) => module.UTF8ToString(pointer);
     const readQuestion = schema.record('QuestionView');
     const readResult = schema.record('AnswerResult');
@@ -184,6 +202,7 @@ export function createBridge(createModule, wasmBase64) {
     const round = module.stackAlloc(module._WebPracticeSize());
     const grader = module.stackAlloc(module._WebGradeSize());
     const course = module.stackAlloc(module._WebCourseSize());
+    module._WebGradeStart(grader, language);
     takeOutput();
     const printed = (fn, ...args) => {
       fn(...args);
@@ -206,7 +225,7 @@ export function createBridge(createModule, wasmBase64) {
         // output }: the code as the C++ writes it ('' when refused) and the
         // line that says what it holds or why it was refused.
         checkCode(text) {
-          const taken = withLine(text, (at, length) => module._WebCourseCheckCode(course, at, length));
+          const taken = withLine(text, (at, length) => module._WebCourseCheckCode(course, at, length, language));
           const output = takeOutput().replace(/\n$/, '');
           return { code: taken === 1 ? string(module._WebCourseCode(course)) : '', output };
         },
@@ -214,7 +233,7 @@ export function createBridge(createModule, wasmBase64) {
         mapId: (id) => string(withLine(id, (at, length) => module._WebCourseMapId(course, at, length))),
       },
       // The kinds' headings, in the order of their values.
-      kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind))),
+      kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind, language))),
       round: {
         // Starts a round on the code typed (blank: a fresh code from
         // `seed`, two 32-bit numbers) for the id typed. Returns { started,
@@ -222,7 +241,7 @@ export function createBridge(createModule, wasmBase64) {
         start(code, id, seed) {
           const started = withLine(code, (codeAt, codeLength) => withLine(id,
             (idAt, idLength) => module._WebPracticeStart(round, codeAt, codeLength, idAt, idLength,
-              seed[0], seed[1])));
+              seed[0], seed[1], language)));
           return { started, output: takeOutput() };
         },
         // Answers the current question; returns { result, output }, the
@@ -269,7 +288,7 @@ export function createBridge(createModule, wasmBase64) {
       },
       grader: {
         // Starts a new batch: the next line graded is its line 1.
-        start: () => module._WebGradeStart(grader),
+        start: () => module._WebGradeStart(grader, language),
         // Grades a line as line `number` of --grade's input; returns the
         // GradeRow record, its arrays by kind among its fields.
         line(text, number) {
@@ -278,7 +297,7 @@ export function createBridge(createModule, wasmBase64) {
           return readRow(at);
         },
         // The table's headings, as the C++ names them.
-        headings: () => printed(module._WebGradeShowHeadings).replace(/\n$/, '').split('\n'),
+        headings: () => printed(module._WebGradeShowHeadings, grader).replace(/\n$/, '').split('\n'),
         code: () => string(module._WebGradeCode(grader)),
         // The last line's parts as --grade's line prints them.
         place: () => printed(module._WebGradeShowPlace, grader),
@@ -314,7 +333,7 @@ export function createBridge(createModule, wasmBase64) {
           // The sentence in place of a report when the batch held no
           // results code, and the columns' names by ReportColumn.
           nothing: () => line(printed(module._WebReportShowNothing, grader)),
-          columns: () => lines(printed(module._WebReportShowColumns)),
+          columns: () => lines(printed(module._WebReportShowColumns, grader)),
           heading: () => line(printed(module._WebReportShowHeading, grader)),
           counts: () => line(printed(module._WebReportShowCounts, grader)),
           repeatsLead: () => printed(module._WebReportShowRepeatsLead, grader),
@@ -355,8 +374,10 @@ export function createBridge(createModule, wasmBase64) {
   // standard input. Returns { output, state }: everything it printed, and
   // what its run left, as it reported it (search-bridge.js).
   const runDemo = async (name, input) => {
-    const { module, schema, takeOutput } = await startModule(input);
-    const state = readDemoState(module, schema, name);
+    const {
+      module, schema, language, takeOutput,
+    } = await startModule(input);
+    const state = readDemoState(module, schema, name, language);
     return { output: takeOutput(), state };
   };
 

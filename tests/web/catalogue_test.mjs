@@ -1,0 +1,67 @@
+// The catalogue as the page reads it from the built module (web/src/catalogue.js):
+// both languages whole, the programs' option texts left out, a name the
+// catalogue does not hold refused. Run by Node's test runner (ctest's
+// page_build), DSDEMOS_MODULE naming the built module's .js.
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { test } from 'node:test';
+import { fillPlaceholders, sayFrom } from '../../web/src/catalogue.js';
+import { moduleWords } from '../../web/module-facts.mjs';
+
+const words = await moduleWords(process.env.DSDEMOS_MODULE);
+const placeholders = (text) => (text.match(/\{[1-9]\}/g) ?? []).sort();
+
+test('the module holds the catalogue in Chinese and in English, entry for entry', () => {
+  assert.deepEqual(Object.keys(words).sort(), ['kChinese', 'kEnglish']);
+  const { kChinese: chinese, kEnglish: english } = words;
+  assert.deepEqual(Object.keys(chinese), Object.keys(english));
+  for (const name of Object.keys(chinese)) {
+    assert.equal(chinese[name] === '', english[name] === '', `${name} in one language only`);
+    assert.deepEqual(placeholders(english[name]), placeholders(chinese[name]), name);
+    assert.doesNotMatch(english[name], /[\u2e80-\u9fff\uff00-\uffef]/, `${name} in English holds CJK`);
+  }
+  assert.match(chinese.kPageResultCaption, /^结果$/);
+  assert.equal(english.kPageResultCaption, 'Result');
+  assert.match(english.kNotFound, /^Not found/, 'the programs\' texts the page shows are there too');
+});
+
+test('the texts only the programs\' options print are left out of the page', () => {
+  for (const name of ['kOptions', 'kBadLanguage', 'kDspracticeUsageTail']) {
+    assert.equal(words.kChinese[name], '', name);
+    assert.equal(words.kEnglish[name], '', name);
+  }
+});
+
+test('say() fills the placeholders, and refuses a name the page has no text for', () => {
+  const say = sayFrom(words.kEnglish);
+  assert.equal(say('kPageScore', 7, 10), 'Score 7/10');
+  assert.equal(sayFrom(words.kChinese)('kPageScore', 7, 10), '得分 7/10');
+  assert.throws(() => say('kNoSuchEntry'), /the catalogue holds no text kNoSuchEntry/);
+  assert.throws(() => say('kOptions'), /the catalogue holds no text kOptions/);
+  assert.throws(() => say('toString'), /the catalogue holds no text toString/);
+});
+
+test('placeholders: each {K} by its argument, in any order; one past the arguments stays', () => {
+  const cases = [
+    ['{2}={1}, {1}', [7, 'x'], 'x=7, 7'],
+    ['r[{1}] {3}', [4], 'r[4] {3}'],
+    ['{1}', ['{2}', 'no'], '{2}'],
+    ['{0} {10} {', [1], '{0} {10} {'],
+  ];
+  for (const [text, args, expected] of cases) assert.equal(fillPlaceholders(text, args), expected, text);
+});
+
+// The page's script outside its comments, file by file.
+const sourceDir = new URL('../../web/src/', import.meta.url);
+const scripts = readdirSync(sourceDir).filter((name) => name.endsWith('.js')).map((name) => ({
+  name,
+  code: readFileSync(new URL(name, sourceDir), 'utf8').replace(/\/\*[\s\S]*?\*\//g, '').replace(/\/\/.*$/gm, ''),
+}));
+
+test('the page\'s script spells no word of its own: its texts are the catalogue\'s', () => {
+  assert.ok(scripts.some(({ name }) => name === 'texts.js'));
+  for (const { name, code } of scripts) {
+    const line = code.split('\n').find((text) => /[\u2e80-\u9fff\u3000-\u303f\uff00-\uffef]/.test(text));
+    assert.equal(line, undefined, `${name} holds Chinese outside its comments`);
+  }
+});
