@@ -659,11 +659,11 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
         batch->repeats += first != nullptr ? 1 : 0;
         batch->paper += graded->paper.paper ? 1 : 0;
     }
-    if (outcome == GradedLine::kRefused || graded->paper.paper) {
+    if (outcome == GradedLine::kRefused) {
         ShowLineText(WholeLine(line), TextIsUtf8, batch->language, graded->shown);
         ShowLineText(WholeLine(line), true, batch->language, graded->shown_utf8);
+        ++batch->refused;
     }
-    batch->refused += outcome == GradedLine::kRefused ? 1 : 0;
     graded->row.line = line_number;
     if (outcome == GradedLine::kGraded) {
         PrintGradeLine(batch, graded);
@@ -760,9 +760,9 @@ inline void WriteCsvHeader(std::FILE* out, const GradeBatch* batch)
 
 // Writes the CSV row of a line that was not blank: its state (做完, 未做完
 // or 无效); for a graded round its code, id and numbers and the line it
-// repeats, if any; for a refused line, and a line typed from paper, what it
-// held (behind a "'" when it begins as a spreadsheet formula would); for a
-// refused line why it was refused, and for a line typed from paper 纸答.
+// repeats, if any; for a refused line what it held (behind a "'" when it
+// begins as a spreadsheet formula would) and why it was refused; 纸答 in
+// that last column for a round typed from paper.
 inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLine* graded)
 {
     const GradeRow& row = graded->row;
