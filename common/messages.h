@@ -476,6 +476,68 @@
     M(kTooManyToRemember, "注意：不同的练习和学号超过 {1} 个，之后新出现的没有检查是否重复。\n", \
       "Note: more than {1} different exercises and learners; those that came after were not " \
       "checked for repeats.\n") \
+    /* practice/answer_key.h and practice/paper_line.h: the teacher's key, answers typed from paper */ \
+    M(kKeyHeading, "答案（教师用）：练习码 {1}，共{2}题\n", \
+      "Answer key (for the teacher): exercise code {1}, {2} questions\n") \
+    M(kKeyAnswer, "第{1}题 答案：", "Question {1} answer: ") \
+    M(kKeySteps, "  过程（{1}）：", "  Worked ({1}): ") \
+    M(kKeyStart, "开始 ", "from ") \
+    M(kKeyGives, " 给出 {1}", " gives {1}") \
+    M(kKeyFull, " 队满，不插入", " full: nothing inserted") \
+    M(kKeyEmptyQueue, " 队空，给不出元素", " empty: gives nothing") \
+    M(kKeyArrow, " → ", " -> ") \
+    M(kKeySearchSteps, \
+      "{1} 个数中查找 {2}：SeqSearch 比较 {3} 次，返回 {4}；不用哨兵的循环做下标测试 {5} 次\n", \
+      "{2} among {1} numbers: SeqSearch makes {3} comparisons and returns {4}; the loop " \
+      "without a sentinel makes {5} index tests\n") \
+    M(kKeyWrong, "  错答 ", "  Wrong ") \
+    M(kKeySlipName, "：{1}\n", ": {1}\n") \
+    M(kKeyBadFileId, "{1}: {2} 第{3}行的学号“{4}”不能用，已略去：", \
+      "{1}: {2} line {3}: the learner id \"{4}\" cannot be used and is left out: ") \
+    M(kKeyBadOptionId, "{1}: --id 的学号“{2}”不能用，已略去：", \
+      "{1}: the learner id \"{2}\" of --id cannot be used and is left out: ") \
+    M(kKeyTooManyIds, "{1}: 学号太多：一次最多印出 {2} 个学号的答案\n", \
+      "{1}: too many learner ids: the key is printed for at most {2} at once\n") \
+    M(kKeyNeedsId, "{1}: 这个练习码每个学号的题目数字不同，--key 要用 --id 或 --ids 给出学号", \
+      "{1}: this exercise code gives each learner id different numbers: --key needs --id or " \
+      "--ids") \
+    M(kPaperNote, "纸答", "typed from paper") \
+    M(kPaperCount, "纸答 {1} 个", "{1} typed from paper") \
+    M(kPaperHead, "纸答行：冒号前应是练习码和学号", \
+      "Line typed from paper: the exercise code and the learner id go before the colon") \
+    M(kPaperCode, "纸答行：冒号前的练习码无效，请核对", \
+      "Line typed from paper: the exercise code before the colon is no exercise code; please " \
+      "check it") \
+    M(kPaperId, "纸答行：学号最多{1}个字符，只能用字母、数字、- 和 _", \
+      "Line typed from paper: a learner id has at most {1} characters, each a letter, a digit, " \
+      "- or _") \
+    M(kPaperNoAnswers, "纸答行：冒号后没有答案", "Line typed from paper: no answers after the colon") \
+    M(kPaperTooManyAnswers, "纸答行：有 {1} 个答案，这一轮只有 {2} 题", \
+      "Line typed from paper: {1} answers, but the round has {2} questions") \
+    M(kPaperAnswer, "纸答行：第{1}题（{2}）的答案读不懂", \
+      "Line typed from paper: the answer to question {1} ({2}) cannot be read") \
+    M(kPaperAnswerMissing, "纸答行：第{1}题没有答案（空着的题写 {2}）", \
+      "Line typed from paper: question {1} has no answer (write {2} for one left blank)") \
+    P(kDspracticeUsageKey, \
+      "  dspractice --key --code 练习码 [--id 学号...] [--ids 文件]\n" \
+      "                                      印出教师用的答案：每个学号每题的答案、简要过程，\n" \
+      "                                      以及常见错误会得出的错答\n", \
+      "  dspractice --key --code CODE [--id ID...] [--ids FILE]\n" \
+      "                                      prints the teacher's key: each id's answer to each\n" \
+      "                                      question, the steps in brief, and the wrong answers\n" \
+      "                                      the common slips give\n") \
+    P(kDspracticeUsagePaper, \
+      "--ids 的文件每行一个学号，一次最多 {1} 个；不能用的学号连同行号列出并略去。\n" \
+      "批改时也读从纸上抄来的答案，一行一份：练习码 学号：答案；答案；…\n" \
+      "  按题目顺序，每个答案的写法与练习中相同，空着的题写 {2}；冒号和分号可以是全角或半角。\n", \
+      "The file of --ids holds one learner id a line, at most {1}; ids that cannot be used are\n" \
+      "  listed with their line numbers and left out.\n" \
+      "Grading also reads answers typed from a paper sheet, one sheet a line:\n" \
+      "  CODE ID: answer; answer; ... in the questions' order, each answer as the round\n" \
+      "  reads it, {2} for one left blank; colons and semicolons full-width or half-width.\n") \
+    P(kKeyOptionsAlone, "{1}: --ids 只能与 --key 一起用，--key 只能与 --code、--id 和 --ids 一起用", \
+      "{1}: --ids goes only with --key, and --key only with --code, --id and --ids") \
+    P(kKeyNeedsCode, "{1}: --key 要用 --code 给出练习码", "{1}: --key needs --code") \
     /* practice/report_text.h: the class report */ \
     M(kReportHeading, "班级报告：练习码 {1}（", "Class report: exercise code {1} (") \
     M(kReportHeadingEnd, "；{1} 题，{2}）\n", "; {1} questions, {2})\n") \

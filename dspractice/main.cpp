@@ -9,6 +9,7 @@
 //   dspractice --code CODE [--id ID] the round of CODE
 //   dspractice --new-code [--kinds ID,ID...] [--count N] [--per-learner]
 //   dspractice --grade [FILE...] [--csv OUT] [--report] [--report-csv OUT]
+//   dspractice --key --code CODE [--id ID...] [--ids FILE]
 //   dspractice --help | --version
 //
 // Each takes --lang zh|en; without it dspractice speaks the locale's
@@ -20,7 +21,8 @@
 //
 // Status: 0 when all went well; 1 when standard input or output, or a file,
 // failed (one line on standard error), or when --grade refused a line; 2 for
-// bad options or arguments (one line on standard error).
+// bad options or arguments (one line on standard error). --key's ids that
+// cannot be used are listed on standard error and left out, with status 1.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -34,6 +36,7 @@
 #include "common/program_options.h"
 #include "common/stream_status.h"
 #include "common/temporary_file.h"
+#include "practice/answer_key.h"
 #include "practice/class_report.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
@@ -47,15 +50,18 @@ namespace {
 constexpr const char* ProgramName = "dspractice";
 constexpr int32_t MaxFiles = 256;
 
-enum class Mode { kPlay, kNewCode, kGrade, kHelp, kVersion };
+enum class Mode { kPlay, kNewCode, kGrade, kKey, kHelp, kVersion };
 
 struct Options {
     Mode mode;
-    Language language;  // --lang, or the locale's
-    const char* code;   // --code, or nullptr
-    const char* id;     // --id, or nullptr
-    const char* kinds;  // --kinds, or nullptr
-    const char* count;  // --count, or nullptr
+    Language language;               // --lang, or the locale's
+    const char* code;                // --code, or nullptr
+    const char* id;                  // the last --id, or nullptr
+    const char* ids[MaxKeyIds + 1];  // each --id, the first MaxKeyIds + 1 of them
+    int32_t id_count;                // --id options given
+    const char* id_file;             // --ids, or nullptr
+    const char* kinds;               // --kinds, or nullptr
+    const char* count;               // --count, or nullptr
     bool per_learner;
     const char* csv;  // --csv, or nullptr
     bool report;
@@ -79,6 +85,25 @@ TextCursor TextOf(const char* text)
     return TextCursor{text, text + std::strlen(text)};
 }
 
+// Checks the options of --key (`key`) once ReadOptions has read them, where
+// `other_mode` is --grade or --new-code: --key takes --code, --id and --ids
+// alone, and --ids goes only with --key. Sets the mode; returns 0, or
+// ExitUsage after saying what is wrong.
+int ReadKeyOptions(bool key, bool other_mode, Options* options)
+{
+    const bool other_options = options->kinds != nullptr || options->count != nullptr ||
+                               options->per_learner || options->csv != nullptr || options->report ||
+                               options->report_csv != nullptr || options->file_count > 0;
+    if (!key || other_mode || other_options) {
+        return RefuseUsage(options->language, Msg::kKeyOptionsAlone);
+    }
+    if (options->code == nullptr) {
+        return RefuseUsage(options->language, Msg::kKeyNeedsCode);
+    }
+    options->mode = Mode::kKey;
+    return 0;
+}
+
 // Reads the command line into `options`. Returns 0, or ExitUsage after
 // saying what is wrong.
 int ReadOptions(int argc, char** argv, Options* options)
@@ -88,6 +113,7 @@ int ReadOptions(int argc, char** argv, Options* options)
     options->language = LanguageFromEnvironment();
     bool grade = false;
     bool new_code = false;
+    bool key = false;
     bool help = false;
     bool version = false;
     for (int i = 1; i < argc; ++i) {
@@ -117,6 +143,14 @@ int ReadOptions(int argc, char** argv, Options* options)
             ok = value(&options->code);
         } else if (std::strcmp(arg, "--id") == 0) {
             ok = value(&options->id);
+            if (ok && options->id_count <= MaxKeyIds) {
+                options->ids[options->id_count] = options->id;
+            }
+            options->id_count += ok ? 1 : 0;
+        } else if (std::strcmp(arg, "--ids") == 0) {
+            ok = value(&options->id_file);
+        } else if (std::strcmp(arg, "--key") == 0) {
+            key = true;
         } else if (std::strcmp(arg, "--kinds") == 0) {
             ok = value(&options->kinds);
         } else if (std::strcmp(arg, "--count") == 0) {
@@ -151,6 +185,9 @@ int ReadOptions(int argc, char** argv, Options* options)
     }
     if (grade && new_code) {
         return RefuseUsage(options->language, Msg::kGradeWithNewCode);
+    }
+    if (key || options->id_file != nullptr) {
+        return ReadKeyOptions(key, grade || new_code, options);
     }
     const bool new_code_options =
         options->kinds != nullptr || options->count != nullptr || options->per_learner;
@@ -229,9 +266,11 @@ void WriteKindsHelp(Language language)
 void PrintUsage(Language language)
 {
     Say(language, Msg::kDspracticeUsage);
+    Say(language, Msg::kDspracticeUsageKey);
     WriteKindsHelp(language);
     Say(language, Msg::kDspracticeUsageTail, MaxQuestions, DefaultQuestions, MaxIdLength,
         Text(language, Msg::kResultsCodeLabel), Text(language, Msg::kUnfinished));
+    Say(language, Msg::kDspracticeUsagePaper, MaxKeyIds, PaperLeftBlank);
 }
 
 // Writes the line that lists the kinds --kinds takes to standard error;
@@ -273,17 +312,25 @@ int NewCode(const Options* options)
     return FinishOutput(ProgramName, options->language);
 }
 
+// Reads --code into `code`; returns false after saying why when it is no
+// exercise code.
+bool ReadCodeOption(const Options* options, ExerciseCode* code)
+{
+    const CodeProblem problem = ReadExerciseCode(TextOf(options->code), code);
+    if (problem != CodeProblem::kNone) {
+        std::fputs(ProgramName, stderr);
+        std::fputs(": ", stderr);
+        SayExerciseCodeProblem(stderr, problem, options->language);
+        return false;
+    }
+    return true;
+}
+
 int Play(const Options* options)
 {
     ExerciseCode code = FreshExerciseCode(FreshSeed());
-    if (options->code != nullptr) {
-        const CodeProblem problem = ReadExerciseCode(TextOf(options->code), &code);
-        if (problem != CodeProblem::kNone) {
-            std::fputs(ProgramName, stderr);
-            std::fputs(": ", stderr);
-            SayExerciseCodeProblem(stderr, problem, options->language);
-            return ExitUsage;
-        }
+    if (options->code != nullptr && !ReadCodeOption(options, &code)) {
+        return ExitUsage;
     }
     LearnerId id{};
     if (options->id != nullptr && !ReadLearnerId(TextOf(options->id), &id)) {
@@ -531,6 +578,118 @@ int GradeFiles(const Options* options)
     return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }
 
+// The learners a key is printed for: the ids that could be used, and
+// whether any could not (each listed on standard error) or there were too
+// many.
+struct KeyIds {
+    LearnerId ids[MaxKeyIds];
+    int32_t count;  // ids that could be used
+    int32_t given;  // ids given, usable or not
+    bool refused;
+};
+
+// Takes `text`, the id of --id (`file` nullptr) or of line `line` of
+// `file`, into `ids` when it is one; lists it on standard error when it is
+// not. Returns false when it is one id too many.
+bool TakeKeyId(TextCursor text, const char* file, int32_t line, Language language, KeyIds* ids)
+{
+    if (++ids->given > MaxKeyIds) {
+        return false;
+    }
+    TextCursor words = text;
+    const TextCursor word = NextWord(&words);
+    LearnerId id{};
+    if (IsEmpty(NextWord(&words)) && ReadLearnerId(word, &id)) {
+        ids->ids[ids->count++] = id;
+        return true;
+    }
+    char shown[ShownTextCapacity];
+    ShowLineText(text, TextIsUtf8, language, shown);
+    if (file != nullptr) {
+        SayTo(stderr, language, Msg::kKeyBadFileId, ProgramName, file, line, shown);
+    } else {
+        SayTo(stderr, language, Msg::kKeyBadOptionId, ProgramName, shown);
+    }
+    SayIdProblem(stderr, language);
+    ids->refused = true;
+    return true;
+}
+
+// Reads the ids of --id and --ids into `ids`. Returns 0, or the status to
+// end with after saying why: too many ids, or the file cannot be read.
+int ReadKeyIds(const Options* options, KeyIds* ids)
+{
+    const Language language = options->language;
+    const auto too_many = [language]() {
+        SayTo(stderr, language, Msg::kKeyTooManyIds, ProgramName, MaxKeyIds);
+        return ExitFailure;
+    };
+    for (int32_t i = 0; i < options->id_count; ++i) {
+        if (i == MaxKeyIds || !TakeKeyId(TextOf(options->ids[i]), nullptr, 0, language, ids)) {
+            return too_many();
+        }
+    }
+    if (options->id_file == nullptr) {
+        return 0;
+    }
+    errno = 0;
+    std::FILE* in = std::fopen(options->id_file, "rb");
+    if (in == nullptr) {
+        ReportFailure(ProgramName, options->id_file, errno);
+        return ExitFailure;
+    }
+    Line line;
+    int32_t number = 0;
+    bool fits = true;
+    while (fits && ReadLine(in, &line)) {
+        TextCursor text = WholeLine(&line);
+        ++number;
+        if (number == 1) {
+            SkipPrefix(&text, ByteOrderMark);
+        }
+        TextCursor words = text;
+        if (!IsEmpty(NextWord(&words))) {
+            fits = TakeKeyId(text, options->id_file, number, language, ids);
+        }
+    }
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
+        ReportFailure(ProgramName, options->id_file, errno);
+        return ExitFailure;
+    }
+    return fits ? 0 : too_many();
+}
+
+// Prints the key of --code: one block for a code whose questions are the
+// same for everyone, else one for each id of --id and --ids that can be
+// used.
+int PrintKey(const Options* options)
+{
+    ExerciseCode code{};
+    if (!ReadCodeOption(options, &code)) {
+        return ExitUsage;
+    }
+    KeyIds ids{};
+    if (code.per_learner != 0) {
+        const int status = ReadKeyIds(options, &ids);
+        if (status != 0) {
+            return status;
+        }
+        if (ids.given == 0) {
+            return RefuseUsage(options->language, Msg::kKeyNeedsId);
+        }
+    } else {
+        ids.count = 1;  // the one round everyone has, under no id
+    }
+    WriteKeyHeading(&code, options->language);
+    for (int32_t i = 0; i < ids.count; ++i) {
+        WriteRoundKey(&code, &ids.ids[i], options->language);
+    }
+    const int status = FinishOutput(ProgramName, options->language);
+    return status != 0 ? status : ids.refused ? ExitFailure : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -549,6 +708,8 @@ int main(int argc, char** argv)
         return NewCode(&options);
     case Mode::kGrade:
         return GradeFiles(&options);
+    case Mode::kKey:
+        return PrintKey(&options);
     case Mode::kPlay:
         break;
     }

@@ -40,6 +40,15 @@ struct GivenAnswer {
     int32_t empty;  // 1 when the answer is 空, the queue had nothing to give
 };
 
+// The `empty` of an answer left blank on a paper sheet (typed as "-" in a
+// line typed from paper): no right answer has it, so it is never right.
+constexpr int32_t LeftBlank = 2;
+
+inline bool IsLeftBlank(const GivenAnswer* answer)
+{
+    return answer->empty == LeftBlank;
+}
+
 // How many numbers an answer to `kind` holds.
 constexpr int32_t AnswerNumbers(QuestionKind kind)
 {
@@ -96,6 +105,18 @@ inline void PrintAnswer(QuestionKind kind, const GivenAnswer* answer, Language l
         WriteInt(stdout, n[0]);
         break;
     }
+}
+
+// Writes `answer` to standard output as a learner would type it for the
+// round to read it back as the same answer, in `language`: as PrintAnswer
+// writes it, but a position 0 as the word 没有找到 (not found).
+inline void PrintAnswerAsTyped(QuestionKind kind, const GivenAnswer* answer, Language language)
+{
+    if (kind == QuestionKind::kSearchPosition && answer->numbers[0] == 0) {
+        Say(language, Msg::kAnswerNotFound);
+        return;
+    }
+    PrintAnswer(kind, answer, language);
 }
 
 // Writes the line that says what an answer to `kind` looks like, in
@@ -283,7 +304,8 @@ inline WordNumber TakeNumber(TypedText* in, int32_t* x)
     return WordNumber::kNumber;
 }
 
-// Reads `line` as an answer to a question of `kind`. On kAnswer the answer is
+// Reads `text` (what a line kept of itself, `too_long` when it ran on past
+// that) as an answer to a question of `kind`. On kAnswer the answer is
 // stored at `answer`; on anything else `answer` is left untouched. On
 // kUnreadable, why is stored at `refusal` when it is not nullptr.
 //
@@ -293,8 +315,8 @@ inline WordNumber TakeNumber(TypedText* in, int32_t* x)
 // may be 空 or empty, and a position 没有找到 or not found, which is 0: the
 // catalogue's answer words, read in both languages whatever the interface
 // speaks.
-inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* answer,
-                             AnswerRefusal* refusal = nullptr)
+inline AnswerRead ReadAnswerText(QuestionKind kind, TextCursor text, bool too_long,
+                                 GivenAnswer* answer, AnswerRefusal* refusal = nullptr)
 {
     const auto refuse = [refusal](AnswerProblem problem, TextCursor part, int32_t numbers) {
         if (refusal != nullptr) {
@@ -302,14 +324,16 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
         }
         return AnswerRead::kUnreadable;
     };
-    const TextCursor none{line->text, line->text};
-    if (line->too_long) {
+    const TextCursor none{text.at, text.at};
+    if (too_long) {
         return refuse(AnswerProblem::kTooLong, none, 0);
     }
-    if (LineIs(line, "")) {
+    TextCursor words = text;
+    const TextCursor first = NextWord(&words);
+    if (IsEmpty(first)) {
         return AnswerRead::kBlank;
     }
-    if (LineIs(line, "q")) {
+    if (IsWord(first, "q") && IsEmpty(NextWord(&words))) {
         return AnswerRead::kQuit;
     }
     GivenAnswer read{{0, 0, 0}, 0};
@@ -323,7 +347,7 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
         kind == QuestionKind::kQueueValue || kind == QuestionKind::kSearchPosition;
     const Msg word = kind == QuestionKind::kQueueValue ? Msg::kAnswerEmpty : Msg::kAnswerNotFound;
     int32_t parts = 0;
-    TypedText in = StartTypedText(WholeLine(line));
+    TypedText in = StartTypedText(text);
     for (SkipSeparators(&in); in.text.at != in.text.end; SkipSeparators(&in)) {
         ++parts;
         char label[8];
@@ -402,6 +426,14 @@ inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* a
     }
     *answer = read;
     return AnswerRead::kAnswer;
+}
+
+// Reads `line` as an answer to a question of `kind`, as ReadAnswerText
+// reads its text.
+inline AnswerRead ReadAnswer(QuestionKind kind, const Line* line, GivenAnswer* answer,
+                             AnswerRefusal* refusal = nullptr)
+{
+    return ReadAnswerText(kind, WholeLine(line), line->too_long, answer, refusal);
 }
 
 // The most characters of a refused part that SayAnswerProblem quotes.

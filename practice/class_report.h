@@ -150,7 +150,8 @@ inline void TallyAnswer(QuestionTally* question, const GivenAnswer* answer, bool
 }
 
 // Counts the round of `record` as its learner's: each answer right, by its
-// slip, or wrong with none, each question not reached as unanswered; the
+// slip, or wrong with none, each question not reached or left blank as
+// unanswered; the
 // score. Returns the slips it made (bit s for Slip s, bit 0 for a wrong
 // answer no slip explains).
 inline uint32_t CountRound(ExerciseReport* report, const RoundRecord* record)
@@ -162,7 +163,7 @@ inline uint32_t CountRound(ExerciseReport* report, const RoundRecord* record)
     Question question;
     for (int32_t q = 0; q < record->code.count; ++q) {
         const int32_t kind = report->questions[q].kind;
-        if (q >= record->answered) {
+        if (q >= record->answered || IsLeftBlank(&record->answers[q])) {
             ++totals.kind_unanswered[kind];
             ++report->questions[q].unanswered;
             continue;
@@ -201,7 +202,7 @@ inline uint32_t CountRound(ExerciseReport* report, const RoundRecord* record)
     ++totals.learners;
     ++totals.score_counts[score];
     totals.score_sum += score;
-    ++(record->answered < record->code.count ? totals.unfinished : totals.finished);
+    ++(QuestionsAnswered(record) < record->code.count ? totals.unfinished : totals.finished);
     return slips;
 }
 

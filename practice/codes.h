@@ -47,13 +47,25 @@ struct LearnerId {
 };
 
 // A round as a results code holds it: which round, who, and the answers to
-// its first `answered` questions.
+// its first `answered` questions (of a round typed from paper, some of them
+// maybe left blank: IsLeftBlank).
 struct RoundRecord {
     ExerciseCode code;
     LearnerId id;
     int32_t answered;
     GivenAnswer answers[MaxQuestions];
 };
+
+// How many of the round's questions `record` holds an answer to: its first
+// `answered`, but for those left blank.
+inline int32_t QuestionsAnswered(const RoundRecord* record)
+{
+    int32_t answered = 0;
+    for (int32_t q = 0; q < record->answered; ++q) {
+        answered += IsLeftBlank(&record->answers[q]) ? 0 : 1;
+    }
+    return answered;
+}
 
 // Why a code was refused.
 enum class CodeProblem {

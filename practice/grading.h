@@ -5,7 +5,10 @@
 // how many were answered (a question not answered counts as wrong), whether
 // it was ended early and whether the batch held its exercise and learner
 // before; a refused line says what it held and why it was refused. After the
-// rows, the batch's summary, which says when it mixes exercises. The same
+// rows, the batch's summary, which says when it mixes exercises. A line
+// may also hold a round's answers typed from a paper sheet
+// (practice/paper_line.h), graded as the round's results code would be and
+// marked 纸答. The same
 // rows as CSV (UTF-8 with a byte-order mark, so that a spreadsheet opens it
 // with its Chinese intact).
 #ifndef PRACTICE_GRADING_H
@@ -26,6 +29,7 @@
 #include "practice/codes.h"
 #include "practice/kinds.h"
 #include "practice/layout.h"
+#include "practice/paper_line.h"
 #include "practice/questions.h"
 #include "practice/random.h"
 #include "practice/results_code.h"
@@ -59,7 +63,7 @@ inline GradeRow GradeRound(const RoundRecord* record)
     GradeRow grade{};
     grade.outcome = static_cast<int32_t>(GradedLine::kGraded);
     grade.count = record->code.count;
-    grade.answered = record->answered;
+    grade.answered = QuestionsAnswered(record);
     Question question;
     for (int32_t q = 0; q < record->code.count; ++q) {
         const QuestionKind kind = KindAt(&record->code, q);
@@ -157,8 +161,15 @@ bool SkipAnyPrefix(TextCursor* text, const char* const (&prefixes)[Count])
 // around the code are allowed, and so are a byte-order mark at the line's
 // front and the summary's label before the code ("结果码：CODE", "结果码:
 // CODE", "Results code: CODE"): the code is graded as if it stood alone.
-inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProblem* problem)
+// A line with no such label that holds a colon is read as typed from paper
+// (ReadPaperLine): `paper`, when not nullptr, says so, and on kRefused why
+// (`problem` then being kNone).
+inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProblem* problem,
+                                 PaperReading* paper = nullptr)
 {
+    PaperReading reading{false, PaperProblem::kNone, 0, 0, 0, 0};
+    PaperReading* const read_paper = paper != nullptr ? paper : &reading;
+    *read_paper = reading;
     TextCursor text = WholeLine(line);
     SkipPrefix(&text, ByteOrderMark);
     SkipBlanks(&text);
@@ -172,6 +183,12 @@ inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProb
     if (line->too_long) {
         *problem = CodeProblem::kTooLong;
         return GradedLine::kRefused;
+    }
+    if (!labelled && HoldsPaperColon(TextCursor{word.at, text.end})) {
+        *problem = CodeProblem::kNone;
+        ReadPaperLine(TextCursor{word.at, text.end}, record, read_paper);
+        return read_paper->problem == PaperProblem::kNone ? GradedLine::kGraded
+                                                          : GradedLine::kRefused;
     }
     if (IsEmpty(word)) {
         *problem = CodeProblem::kLength;
@@ -351,6 +368,7 @@ struct GradeBatch {
     int32_t unfinished;
     int32_t repeats;
     int32_t refused;
+    int32_t paper;  // rounds graded from lines typed from paper
 };
 
 // Starts an empty batch of the files named `files` (nullptr when the lines
@@ -442,6 +460,7 @@ struct GradingLine {
     GradeRow row;
     RoundRecord record;
     CodeProblem problem;
+    PaperReading paper;   // whether the line was typed from paper, and why refused
     int32_t file;         // -1 for standard input
     int32_t repeat_file;  // the file of row.repeat_of
     char shown[ShownTextCapacity];
@@ -479,8 +498,8 @@ inline void WriteIdText(std::FILE* out, const LearnerId* id, Language language)
 }
 
 // Writes what a graded row notes beyond its numbers, the notes parted by
-// "，": "未做完" for a round ended early, "重复（同第M行）" for a repeat;
-// nothing for a round done once.
+// "，": "未做完" for a round ended early, "重复（同第M行）" for a repeat,
+// "纸答" for a round typed from paper; nothing for a round done once.
 inline void WriteRowNote(std::FILE* out, const GradeBatch* batch, const GradingLine* graded,
                          bool utf8)
 {
@@ -496,11 +515,52 @@ inline void WriteRowNote(std::FILE* out, const GradeBatch* batch, const GradingL
         WriteLinePlace(out, batch, graded->repeat_file, graded->row.repeat_of, utf8);
         SayInBatch(out, batch, utf8, Msg::kRepeatClose);
     }
+    if (graded->paper.paper) {
+        if (IsUnfinished(graded) || graded->row.repeat_of > 0) {
+            SayInBatch(out, batch, utf8, Msg::kComma);
+        }
+        SayInBatch(out, batch, utf8, Msg::kPaperNote);
+    }
 }
 
 inline bool HasRowNote(const GradingLine* graded)
 {
-    return IsUnfinished(graded) || graded->row.repeat_of > 0;
+    return IsUnfinished(graded) || graded->row.repeat_of > 0 || graded->paper.paper;
+}
+
+// Writes why a line typed from paper was refused, as `reading` says, to
+// `out` in the batch's language (its Chinese in UTF-8 when `utf8`).
+inline void SayPaperProblem(std::FILE* out, const GradeBatch* batch, bool utf8,
+                            const PaperReading* reading)
+{
+    const Language language = batch->language;
+    switch (reading->problem) {
+    case PaperProblem::kNone:
+        break;
+    case PaperProblem::kHead:
+        SayInBatch(out, batch, utf8, Msg::kPaperHead);
+        break;
+    case PaperProblem::kCode:
+        SayInBatch(out, batch, utf8, Msg::kPaperCode);
+        break;
+    case PaperProblem::kId:
+        SayInBatch(out, batch, utf8, Msg::kPaperId, MaxIdLength);
+        break;
+    case PaperProblem::kNoAnswers:
+        SayInBatch(out, batch, utf8, Msg::kPaperNoAnswers);
+        break;
+    case PaperProblem::kTooManyAnswers:
+        SayInBatch(out, batch, utf8, Msg::kPaperTooManyAnswers, reading->answers, reading->count);
+        break;
+    case PaperProblem::kAnswer:
+        SayInBatch(out, batch, utf8, Msg::kPaperAnswer, reading->question,
+                   utf8 ? TextUtf8(language, Kinds[reading->kind].heading)
+                        : Text(language, Kinds[reading->kind].heading));
+        break;
+    case PaperProblem::kAnswerMissing:
+        SayInBatch(out, batch, utf8, Msg::kPaperAnswerMissing, reading->question, PaperLeftBlank);
+        break;
+    }
 }
 
 // Writes `right`/`count`: "3/5".
@@ -560,7 +620,11 @@ inline void PrintRefusedLine(const GradeBatch* batch, const GradingLine* graded)
 {
     WriteLinePlace(stdout, batch, graded->file, graded->row.line, false);
     Say(batch->language, Msg::kColon);
-    SayResultsCodeProblem(graded->problem, batch->language);
+    if (graded->paper.paper) {
+        SayPaperProblem(stdout, batch, false, &graded->paper);
+    } else {
+        SayResultsCodeProblem(graded->problem, batch->language);
+    }
     Say(batch->language, Msg::kLineText);
     std::fputs(graded->shown, stdout);
     std::putchar('\n');
@@ -578,7 +642,8 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
     graded->repeat_file = -1;
     graded->shown[0] = '\0';
     graded->shown_utf8[0] = '\0';
-    const GradedLine outcome = ReadGradedLine(line, &graded->record, &graded->problem);
+    const GradedLine outcome =
+        ReadGradedLine(line, &graded->record, &graded->problem, &graded->paper);
     graded->row = GradeRow{};
     graded->row.outcome = static_cast<int32_t>(outcome);
     if (outcome == GradedLine::kGraded) {
@@ -592,7 +657,9 @@ inline void GradeLine(GradeBatch* batch, int32_t file, int32_t line_number, cons
         ++batch->graded;
         batch->unfinished += IsUnfinished(graded) ? 1 : 0;
         batch->repeats += first != nullptr ? 1 : 0;
-    } else if (outcome == GradedLine::kRefused) {
+        batch->paper += graded->paper.paper ? 1 : 0;
+    }
+    if (outcome == GradedLine::kRefused) {
         ShowLineText(WholeLine(line), TextIsUtf8, batch->language, graded->shown);
         ShowLineText(WholeLine(line), true, batch->language, graded->shown_utf8);
         ++batch->refused;
@@ -614,7 +681,7 @@ inline void PrintGradeSummary(const GradeBatch* batch)
 {
     const Language language = batch->language;
     Say(language, Msg::kGradedCount, batch->graded);
-    if (batch->unfinished > 0 || batch->repeats > 0) {
+    if (batch->unfinished > 0 || batch->repeats > 0 || batch->paper > 0) {
         Say(language, Msg::kOpenBracket);
         if (batch->unfinished > 0) {
             Say(language, Msg::kUnfinishedCount, batch->unfinished);
@@ -624,6 +691,12 @@ inline void PrintGradeSummary(const GradeBatch* batch)
                 Say(language, Msg::kComma);
             }
             Say(language, Msg::kRepeatCount, batch->repeats);
+        }
+        if (batch->paper > 0) {
+            if (batch->unfinished > 0 || batch->repeats > 0) {
+                Say(language, Msg::kComma);
+            }
+            Say(language, Msg::kPaperCount, batch->paper);
         }
         Say(language, Msg::kCloseBracket);
     }
@@ -688,7 +761,8 @@ inline void WriteCsvHeader(std::FILE* out, const GradeBatch* batch)
 // Writes the CSV row of a line that was not blank: its state (做完, 未做完
 // or 无效); for a graded round its code, id and numbers and the line it
 // repeats, if any; for a refused line what it held (behind a "'" when it
-// begins as a spreadsheet formula would) and why it was refused.
+// begins as a spreadsheet formula would) and why it was refused; 纸答 in
+// that last column for a round typed from paper.
 inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLine* graded)
 {
     const GradeRow& row = graded->row;
@@ -746,7 +820,18 @@ inline void WriteCsvRow(std::FILE* out, const GradeBatch* batch, const GradingLi
         WriteCsvText(out, graded->shown_utf8);
     }
     std::fputc(',', out);
-    WriteCsvText(out, refused ? TextUtf8(language, ResultsCodeProblemText(graded->problem)) : "");
+    if (graded->paper.paper) {
+        std::fputc('"', out);
+        if (refused) {
+            SayPaperProblem(out, batch, true, &graded->paper);
+        } else {
+            SayUtf8To(out, language, Msg::kPaperNote);
+        }
+        std::fputc('"', out);
+    } else {
+        WriteCsvText(out,
+                     refused ? TextUtf8(language, ResultsCodeProblemText(graded->problem)) : "");
+    }
     std::fputs("\r\n", out);
 }
 

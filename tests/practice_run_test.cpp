@@ -431,6 +431,117 @@ TEST(Dspractice, PrintsTheClassReportAndWritesItsCsvByteForByte)
         << "--report-csv alone prints none";
 }
 
+// --- the teacher's key and answers typed from paper ------------------------------
+
+// A golden run of `dir`/`name`: its arguments, input, output and, where
+// there is one, the CSV it writes with --csv.
+struct KeyRun {
+    const char* dir;
+    const char* name;
+    int status;
+    bool csv;
+};
+
+void PrintTo(const KeyRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+std::string GoldenIn(const KeyRun& run, const char* ext)
+{
+    return ReadFile(std::string(run.dir) + "/" + run.name + ext);
+}
+
+class KeyGolden : public testing::TestWithParam<KeyRun> {};
+
+// The key of a per-learner code for two ids in Chinese, of a code shared by
+// everyone in English (one block, no id, the English answer words), and a
+// batch of lines typed from paper among a results code, graded with the
+// class report and the CSV, byte for byte.
+TEST_P(KeyGolden, PrintsItByteForByte)
+{
+    const KeyRun& golden = GetParam();
+    TemporaryFolder folder;
+    const std::string csv = folder.File("grades.csv");
+    Words arguments = LinesOf(GoldenIn(golden, ".args"));
+    if (golden.csv) {
+        arguments.insert(arguments.end(), {"--csv", csv});
+    }
+    const Outcome run = RunPractice(arguments, ToConsole(GoldenIn(golden, ".in")), golden.status);
+    EXPECT_EQ(run.output, Console(GoldenIn(golden, ".out")));
+    if (golden.csv) {
+        EXPECT_EQ(ReadFile(csv), GoldenIn(golden, ".csv"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KeyGolden,
+    testing::Values(KeyRun{PRACTICE_GOLDEN_DIR, "key", 0, false},
+                    KeyRun{ENGLISH_GOLDEN_DIR, "key", 0, false},
+                    KeyRun{PRACTICE_GOLDEN_DIR, "grade-paper", 1, true}),
+    [](const testing::TestParamInfo<KeyRun>& info) {
+        std::string name =
+            std::string(info.param.dir).substr(std::string(info.param.dir).rfind('/') + 1) + "_" +
+            info.param.name;
+        for (char& c : name) {
+            c = c == '-' ? '_' : c;
+        }
+        return name;
+    });
+
+// The ids of --id and of a class list, in that order, each a block; an id
+// that cannot be used is listed on standard error with its line and left
+// out, status 1; a learner's block is the same whatever else is printed.
+TEST(Dspractice, KeyOfAClassListLeavesOutTheIdsItCannotUse)
+{
+    const std::string code = "FKFNEPPT4BZA";
+    TemporaryFolder folder;
+    const std::string list =
+        folder.File("class.txt", "\xEF\xBB\xBFs01\n\n bad id\ns02\r\nABCDEFGHIJKLMNOPQ\n");
+    const Outcome run = RunPractice({"--key", "--code", code, "--id", "s03", "--ids", list}, "", 1);
+    const std::string id = Console(u8"学号：");
+    ASSERT_EQ(Count(run.output, id), 3) << run.output;
+    EXPECT_LT(run.output.find(id + "s03"), run.output.find(id + "s01"));
+    EXPECT_LT(run.output.find(id + "s01"), run.output.find(id + "s02"));
+    const Words errors = LinesOf(run.errors);
+    ASSERT_EQ(errors.size(), 2U) << run.errors;
+    EXPECT_NE(errors[0].find(list + " " + Console(u8"第3行")), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("bad id"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find(Console(u8"第5行")), std::string::npos) << errors[1];
+
+    const std::string alone = RunPractice({"--key", "--code", code, "--id", "s02"}).output;
+    const std::string block = alone.substr(alone.find(id));
+    EXPECT_EQ(run.output.substr(run.output.size() - block.size()), block);
+
+    const Outcome bad = RunPractice({"--key", "--code", code, "--id", "a.b"}, "", 1);
+    EXPECT_EQ(Count(bad.output, id), 0);
+    EXPECT_EQ(Count(bad.errors, "\n"), 1) << bad.errors;
+    RunPractice({"--key", "--code", code, "--ids", folder.File("none.txt")}, "", 1);
+}
+
+// A class list of up to 300 ids; one more is refused, with nothing
+// printed but the line that says so.
+TEST(Dspractice, KeyTakesAClassOfAtMost300Ids)
+{
+    TemporaryFolder folder;
+    std::string ids;
+    for (int i = 1; i <= 300; ++i) {
+        ids += "s" + std::to_string(i) + "\n";
+    }
+    const std::string full = folder.File("full.txt", ids);
+    const std::string over = folder.File("over.txt", ids + "s301\n");
+    const Outcome run = RunPractice({"--key", "--code", "FKFNEPPT4BZA", "--ids", full});
+    EXPECT_EQ(Count(run.output, Console(u8"学号：")), 300);
+    for (const Words& arguments :
+         {Words{"--key", "--code", "FKFNEPPT4BZA", "--ids", over},
+          Words{"--key", "--code", "FKFNEPPT4BZA", "--ids", full, "--id", "extra"}}) {
+        const Outcome refused = RunPractice(arguments, "", 1);
+        EXPECT_EQ(refused.output, "");
+        EXPECT_EQ(Count(refused.errors, "\n"), 1) << refused.errors;
+        EXPECT_NE(refused.errors.find("300"), std::string::npos) << refused.errors;
+    }
+}
+
 // --- options and failures ------------------------------------------------------
 
 TEST(Dspractice, BadOptionsGetOneLineAndStatus2)
@@ -455,6 +566,13 @@ TEST(Dspractice, BadOptionsGetOneLineAndStatus2)
         {"--report"},
         {"--report-csv", "report.csv"},
         {"--grade", "--report-csv"},
+        {"--key"},
+        {"--key", "--code", "ABC"},
+        {"--key", "--code", "FKFNEPPT4BZA"},
+        {"--key", "--code", code, "--grade"},
+        {"--key", "--code", code, "--count", "3"},
+        {"--ids", "ids.txt"},
+        {"--code", code, "--ids", "ids.txt"},
     };
     for (const Words& arguments : cases) {
         const Outcome run = RunPractice(arguments, "", 2);

@@ -1,0 +1,158 @@
+// The teacher's key to a round: for each question its answer, written as the
+// round reads it back, the worked steps in brief, and the wrong answers the
+// known slips give, each with its slip named. The key and the round are one
+// computation: the answer is the round's RightAnswer, and a slip is named as
+// the round's FindSlip names it.
+#ifndef PRACTICE_ANSWER_KEY_H
+#define PRACTICE_ANSWER_KEY_H
+
+#include <cstdint>
+#include <cstdio>
+
+#include "common/console_io.h"
+#include "common/language.h"
+#include "common/messages.h"
+#include "practice/answers.h"
+#include "practice/codes.h"
+#include "practice/kinds.h"
+#include "practice/questions.h"
+#include "practice/round.h"
+#include "practice/slips.h"
+
+// The most learner ids one key is printed for.
+constexpr int32_t MaxKeyIds = 300;
+
+// The most distinct wrong answers the slips give to one question: each slip
+// gives at most two.
+constexpr int32_t MaxSlipAnswers = 2 * SlipCount;
+
+// The wrong answers the slips give to `question`, each once, with the slip
+// the round names for it.
+struct SlipAnswerList {
+    GivenAnswer answers[MaxSlipAnswers];
+    Slip slips[MaxSlipAnswers];
+    int32_t count;
+};
+
+// Lists in `list` the answers the slips give to `question` that are not
+// `right`, in the order of Slip, each distinct answer once, named by the
+// slip FindSlip gives it.
+inline void ListSlipAnswers(const Question* question, const GivenAnswer* right,
+                            SlipAnswerList* list)
+{
+    const QuestionKind kind = KindOf(question);
+    list->count = 0;
+    for (int32_t s = 1; s < SlipCount; ++s) {
+        GivenAnswer answers[2];
+        const int32_t count = SlipAnswers(question, static_cast<Slip>(s), answers);
+        for (int32_t i = 0; i < count; ++i) {
+            bool listed = SameAnswer(kind, &answers[i], right);
+            for (int32_t j = 0; j < list->count && !listed; ++j) {
+                listed = SameAnswer(kind, &answers[i], &list->answers[j]);
+            }
+            if (!listed) {
+                list->answers[list->count] = answers[i];
+                list->slips[list->count] = FindSlip(question, &answers[i], right);
+                ++list->count;
+            }
+        }
+    }
+}
+
+// Writes front, rear and the count of `Q`: "front=F rear=R count=N".
+inline void WriteQueueState(const DoubleQueue* Q)
+{
+    PrintValue("front=", Q->front, " ");
+    PrintValue("rear=", Q->rear, " ");
+    PrintValue("count=", Count(Q), "");
+}
+
+// Writes the queue question's commands in brief, after the question's
+// start: "开始 front=F rear=R count=N；hi 5 → front=…；to 给出 45 → …".
+inline void WriteQueueStepsBriefly(const Question* question, Language language)
+{
+    DoubleQueue Q = question->queue;
+    Say(language, Msg::kKeyStart);
+    WriteQueueState(&Q);
+    for (int32_t i = 0; i < question->view.command_count; ++i) {
+        const Command command = question->commands[i];
+        Say(language, Msg::kCommandSeparator);
+        WriteCommand(question, i);
+        const Delivered delivered = RunQuietly(&Q, command, question->arguments[i]);
+        if (IsInsertion(command) && delivered.status != 1) {
+            Say(language, Msg::kKeyFull);
+        } else if (command == Command::kEmpty) {
+            Say(language, Msg::kKeyGives, delivered.status);
+        } else if (!IsInsertion(command) && command != Command::kInitQueue) {
+            if (delivered.status == 1) {
+                Say(language, Msg::kKeyGives, delivered.value);
+            } else {
+                Say(language, Msg::kKeyEmptyQueue);
+            }
+        }
+        Say(language, Msg::kKeyArrow);
+        WriteQueueState(&Q);
+    }
+    std::putchar('\n');
+}
+
+// Writes the line of `question`'s worked steps in brief: its kind, then for
+// the queue each command with what it gave and the state after it, for the
+// search what SeqSearch and the bounded loop do.
+inline void WriteStepsBriefly(const Question* question, Language language)
+{
+    const QuestionKind kind = KindOf(question);
+    Say(language, Msg::kKeySteps, Text(language, KindEntryOf(kind).heading));
+    if (IsQueueKind(kind)) {
+        WriteQueueStepsBriefly(question, language);
+        return;
+    }
+    const TableSearch search = SearchQuestion(question);
+    Say(language, Msg::kKeySearchSteps, question->table.n, question->view.key, search.comparisons,
+        search.result, search.bounded_index_tests);
+}
+
+// Writes the key to `question`: the line "第K题 答案：A", A as the round
+// reads it; the worked steps in brief; a line "错答 A：slip" for each wrong
+// answer a slip gives.
+inline void WriteQuestionKey(const Question* question, Language language)
+{
+    const QuestionKind kind = KindOf(question);
+    const GivenAnswer right = RightAnswer(question);
+    Say(language, Msg::kKeyAnswer, question->view.number);
+    PrintAnswerAsTyped(kind, &right, language);
+    std::putchar('\n');
+    WriteStepsBriefly(question, language);
+    SlipAnswerList list;
+    ListSlipAnswers(question, &right, &list);
+    for (int32_t i = 0; i < list.count; ++i) {
+        Say(language, Msg::kKeyWrong);
+        PrintAnswerAsTyped(kind, &list.answers[i], language);
+        Say(language, Msg::kKeySlipName, Text(language, SlipTextOf(list.slips[i]).name));
+    }
+}
+
+// Writes the key's heading line, "答案（教师用）：练习码 CODE，共N题".
+inline void WriteKeyHeading(const ExerciseCode* code, Language language)
+{
+    char text[ExerciseCodeLength + 1];
+    WriteExerciseCode(code, text);
+    Say(language, Msg::kKeyHeading, text, code->count);
+}
+
+// Writes the key of the round of `code` for the learner `id`: a blank line,
+// "学号：ID" when there is one, and each question's key.
+inline void WriteRoundKey(const ExerciseCode* code, const LearnerId* id, Language language)
+{
+    std::putchar('\n');
+    if (id->length > 0) {
+        Say(language, Msg::kLearnerIdLine, id->text);
+    }
+    Question question;
+    for (int32_t q = 0; q < code->count; ++q) {
+        MakeQuestion(code, id, q, &question);
+        WriteQuestionKey(&question, language);
+    }
+}
+
+#endif
