@@ -9,7 +9,10 @@
 //     animation frame, and to the frame painted after it as the browser's
 //     Event Timing reports it, over COMMANDS commands typed in one session
 //     (median and 95th percentile of all, and of the last hundred);
-//   - Enter in 答案 to the feedback shown, over four practice rounds.
+//   - Enter in 答案 to the feedback shown, over four practice rounds;
+//   - 批改 of 10,000 lines (tests/practice/class-report.in's class over and
+//     over), from the click to the table and the class report shown, and
+//     the longest the page went without a turn meanwhile (median of three).
 // It prints; it is not a test.
 //
 // Usage: node bench/page.mjs [PAGE] [COMMANDS] [LOADS]
@@ -196,6 +199,39 @@ try {
   console.log(`Enter in 答案 to the feedback shown: median ${quantile(answers, 0.5).toFixed(3)} ms, `
     + `95th percentile ${quantile(answers, 0.95).toFixed(3)} ms, slowest ${answers.at(-1).toFixed(3)} ms `
     + `(${answers.length} answers)`);
+
+  // Grading: 10,000 lines, timed from the click on 批改 to the report's
+  // button enabled; meanwhile a timer of 0 ms notes the longest gap between
+  // the page's turns.
+  const planted = readFileSync(join(repo, 'tests', 'practice', 'class-report.in'), 'utf8').replace(/\n$/, '').split('\n');
+  const batch = Array.from({ length: 10000 }, (_, i) => planted[i % planted.length]).join('\n');
+  await page.getByRole('tab', { name: '批改', exact: true }).click();
+  await page.locator('#grading-input').evaluate((box, text) => { box.value = text; }, batch);
+  const gradings = [];
+  for (let run = 0; run < 3; run += 1) {
+    await page.evaluate(() => {
+      window.gap = 0;
+      let last = performance.now();
+      const tick = () => {
+        const now = performance.now();
+        window.gap = Math.max(window.gap, now - last);
+        last = now;
+        window.ticking = setTimeout(tick, 0);
+      };
+      tick();
+      window.gradingStart = performance.now();
+    });
+    await page.locator('#grading-form button[type="submit"]').click();
+    await page.waitForFunction(() => !document.getElementById('report-download').disabled
+      && document.querySelectorAll('#grading-body tr').length === 10000, null, { timeout: 120_000, polling: 50 });
+    gradings.push(await page.evaluate(() => {
+      clearTimeout(window.ticking);
+      return { time: performance.now() - window.gradingStart, gap: window.gap };
+    }));
+  }
+  gradings.sort((a, b) => a.time - b.time);
+  console.log(`批改 of 10,000 lines with the class report: ${ms(gradings[1].time)} (median of 3), `
+    + `the longest the page went without a turn ${ms(gradings[1].gap)}`);
 } finally {
   await browser.close();
   rmSync(folder, { recursive: true, force: true });

@@ -757,6 +757,9 @@
     W(kPageCopySelected, "无法直接复制：结果码已选中，请按 Ctrl+C 复制。", \
       "It cannot be copied directly: the results code is selected; press Ctrl+C to copy it.") \
     W(kPageCsvFileName, "成绩.csv", "grades.csv") \
+    W(kPageGradingProgress, "正在批改：{1}/{2} 行……", "Grading: {1} of {2} lines...") \
+    W(kPageReportProgress, "正在统计班级报告：{1}/{2} 行……", \
+      "Counting the class report: {1} of {2} lines...") \
     W(kPageReportFileName, "班级报告.csv", "class-report.csv") \
     W(kPageDemoFailed, "{1} 没能运行：{2}", "{1} could not run: {2}") \
     W(kPageDemoNoReport, "这次运行没有留下记录。", "This run left no record.") \

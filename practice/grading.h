@@ -614,17 +614,24 @@ inline void PrintGradeLine(const GradeBatch* batch, const GradingLine* graded)
     std::putchar('\n');
 }
 
+// Writes to standard output why the line `graded` was refused: as a results
+// code, or as a line typed from paper.
+inline void SayLineProblem(const GradeBatch* batch, const GradingLine* graded)
+{
+    if (graded->paper.paper) {
+        SayPaperProblem(stdout, batch, false, &graded->paper);
+    } else {
+        SayResultsCodeProblem(graded->problem, batch->language);
+    }
+}
+
 // Writes the line --grade prints for a refused line: where it came from,
 // why it was refused, and what it held.
 inline void PrintRefusedLine(const GradeBatch* batch, const GradingLine* graded)
 {
     WriteLinePlace(stdout, batch, graded->file, graded->row.line, false);
     Say(batch->language, Msg::kColon);
-    if (graded->paper.paper) {
-        SayPaperProblem(stdout, batch, false, &graded->paper);
-    } else {
-        SayResultsCodeProblem(graded->problem, batch->language);
-    }
+    SayLineProblem(batch, graded);
     Say(batch->language, Msg::kLineText);
     std::fputs(graded->shown, stdout);
     std::putchar('\n');

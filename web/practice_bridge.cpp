@@ -418,9 +418,10 @@ WEB_EXPORT void WebGradeShowText(const GradeSession* g)
     std::fflush(stdout);
 }
 
+// Prints why the last line graded was refused, as --grade words it.
 WEB_EXPORT void WebGradeShowProblem(const GradeSession* g)
 {
-    SayResultsCodeProblem(g->graded.problem, g->batch.language);
+    SayLineProblem(&g->batch, &g->graded);
     std::fflush(stdout);
 }
 

@@ -7,7 +7,7 @@ import { programsDir } from './support.js';
 // dspractice run with `args` on `input`: { stdout, stderr, status }.
 export function dspractice(args, input = '') {
   const path = join(programsDir, 'dspractice', 'dspractice');
-  const run = spawnSync(path, args, { input, encoding: 'utf8', timeout: 20_000 });
+  const run = spawnSync(path, args, { input, encoding: 'utf8', timeout: 20_000, maxBuffer: 64 << 20 });
   if (run.error) throw new Error(`${path} did not run: ${run.error.message}`);
   return run;
 }

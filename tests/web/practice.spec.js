@@ -133,6 +133,7 @@ async function gradeOnPage(page, input) {
 const gradingBatches = {
   'the golden batch': () => read('grade-batch.in'),
   'rounds, damaged lines and markup': gradingInput,
+  'answers typed from paper, some refused': () => read('grade-paper.in'),
 };
 for (const [what, input] of Object.entries(gradingBatches)) {
   test(`批改 shows --grade's rows and summary and saves --csv's bytes: ${what}`, async ({ dsdemos }) => {

@@ -173,3 +173,71 @@ for (const colorScheme of ['light', 'dark']) {
       .toEqual([]);
   });
 }
+
+// A class's worth of codes many times over: the planted class's lines
+// repeated to 10,000, which the grader replays each in full.
+const bigBatch = () => {
+  const lines = linesOf(planted);
+  return Array.from({ length: 10000 }, (_, i) => lines[i % lines.length]).join('\n');
+};
+
+// Puts `text` into the grading box at once: typed or pasted, a third of a
+// megabyte takes minutes in the browser's editing.
+const fillGradingBox = (page, text) => page.getByRole('textbox', { name: '要批改的结果码' })
+  .evaluate((box, value) => { box.value = value; }, text);
+
+test('a batch of 10,000 lines is graded in slices: the page answers throughout, says how far it has come, '
+  + 'and ends as dspractice does', async ({ dsdemos }) => {
+  test.setTimeout(180_000);
+  const { page } = dsdemos;
+  const input = bigBatch();
+  const { stdout } = dspractice(['--grade', '--report'], input);
+  const beforeReport = linesOf(stdout.slice(0, stdout.indexOf('\n== ') + 1));
+  const summary = beforeReport.filter((line) => line !== '' && !/^第\d+行：/.test(line));
+  await page.getByRole('tab', { name: '批改', exact: true }).click();
+  await fillGradingBox(page, input);
+  // Counts the page's turns (tasks that ran while grading) and records the
+  // notices it showed, each with its time from the click.
+  await page.evaluate(() => {
+    const notice = document.getElementById('grading-notice');
+    window.seenNotices = [];
+    new MutationObserver(() => window.seenNotices.push({ at: performance.now() - window.clicked, text: notice.textContent }))
+      .observe(notice, { childList: true, characterData: true, subtree: true });
+    window.turns = 0;
+    const tick = () => { window.turns += 1; window.ticking = setTimeout(tick, 0); };
+    tick();
+    document.querySelector('#grading-form button[type="submit"]')
+      .addEventListener('click', () => { window.clicked = performance.now(); }, { capture: true });
+  });
+  await page.getByRole('button', { name: '批改', exact: true }).click();
+  await expect(page.getByRole('button', { name: '下载班级报告 CSV' })).toBeEnabled({ timeout: 120_000 });
+  const { turns, notices } = await page.evaluate(() => {
+    clearTimeout(window.ticking);
+    return { turns: window.turns, notices: window.seenNotices };
+  });
+  expect(turns, 'the page had its turn between slices').toBeGreaterThan(10);
+  // How far it has come is told once it takes half a second, never sooner.
+  const progress = notices.filter(({ text }) => /^正在(批改|统计班级报告)：\d+\/10000 行……$/.test(text));
+  expect(progress.every(({ at }) => at >= 500), JSON.stringify(progress.slice(0, 2))).toBe(true);
+  const graded = notices.find(({ text }) => text.startsWith('批改了'));
+  if (graded.at >= 1000) expect(progress.length, 'a progress line while grading took over a second').toBeGreaterThan(0);
+  await expect(page.locator('#grading-notice')).toHaveText(summary.join('\n'), { useInnerText: true });
+  await expect(page.locator('#grading-body tr')).toHaveCount(10000);
+  const report = page.getByRole('region', { name: '班级报告' });
+  await expect(report.locator('article h2')).toHaveText(consoleReport(input)[0].replace(/^== /, ''));
+});
+
+test('a batch pasted while another is graded replaces it: only the later one is shown', async ({ dsdemos }) => {
+  test.setTimeout(180_000);
+  const { page } = dsdemos;
+  const one = linesOf(planted)[0];
+  await page.getByRole('tab', { name: '批改', exact: true }).click();
+  await fillGradingBox(page, bigBatch());
+  await page.getByRole('button', { name: '批改', exact: true }).click();
+  await fillGradingBox(page, one);
+  await page.getByRole('button', { name: '批改', exact: true }).click();
+  await expect(page.getByRole('button', { name: '下载班级报告 CSV' })).toBeEnabled({ timeout: 120_000 });
+  await expect(page.locator('#grading-body tr')).toHaveCount(1);
+  await expect(page.locator('#grading-notice')).toHaveText(/^批改了 1 个结果码/);
+  await expect(page.getByRole('region', { name: '班级报告' }).locator('article')).toHaveCount(1);
+});

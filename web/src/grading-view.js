@@ -3,15 +3,29 @@
 // table of the parts of its lines, with its summary above the table, and the
 // same CSV as its --csv, saved as a download made in the page. Every word
 // and heading is the C++'s; the numbers are its GradeRow records', the
-// kinds' among them as arrays.
+// kinds' among them as arrays. A big batch is graded in slices, the page
+// responsive throughout, with a line telling how far it has come once it
+// takes longer than PROGRESS_AFTER_MS, and again each PROGRESS_AFTER_MS; a
+// batch pasted while another is graded replaces it.
 import { saveFile } from './save-file.js';
+import { runInSlices } from './slices.js';
+
+// How long grading may take before the page says how far it has come.
+export const PROGRESS_AFTER_MS = 500;
 
 // Wires the grading view.
 //   elements  { form, input, notice, table, head, body, download }
 //   grader    the bridge's grader; names, its enumerations
 //   texts     the page's texts
-//   onGraded(text)  told of each batch once it is graded, its text
-export function createGradingView({ elements, grader, names, texts, onGraded }) {
+//   onGrading()    told as each batch begins to be graded
+//   onGraded(text, work)  told of each batch once it is graded, its text,
+//                  and `work`: { cancelled(), progress(words) }, whether a
+//                  later batch has replaced it and where to say how far
+//                  its report has come; returns a promise that resolves to
+//                  whether the report was made
+export function createGradingView({
+  elements, grader, names, texts, onGrading, onGraded,
+}) {
   const { GradedLine } = names;
   let csv = null;  // the CSV's parts, as bytes, once something was graded
 
@@ -52,25 +66,46 @@ export function createGradingView({ elements, grader, names, texts, onGraded }) 
     return tr;
   };
 
-  const grade = (text) => {
+  let batch = 0;  // the number of the batch being graded: a later one stops it
+  const grade = async (text) => {
+    batch += 1;
+    const mine = batch;
+    const started = performance.now();
+    // Told at most once a PROGRESS_AFTER_MS, which a screen reader can
+    // follow.
+    let told = started;
+    const progress = (words) => {
+      const now = performance.now();
+      if (now - told < PROGRESS_AFTER_MS) return;
+      told = now;
+      elements.notice.textContent = words;
+    };
+    const slices = { cancelled: () => batch !== mine };
+    const lines = text.split('\n');
     grader.start();
+    onGrading();
+    elements.download.disabled = true;
+    // The rows are put in the table once, at the end: a table that grows
+    // while it is shown is laid out again at every slice.
     const rows = document.createDocumentFragment();
     const parts = [grader.csvHeader()];
     let shown = 0;
-    text.split('\n').forEach((line, i) => {
-      const row = grader.line(line, i + 1);
+    const graded = await runInSlices(lines.length, (i) => {
+      const row = grader.line(lines[i], i + 1);
       if (row.outcome === GradedLine.kBlank) return;
       shown += 1;
       parts.push(grader.csvRow());
       rows.append(rowOf(row));
-    });
+    }, { ...slices, onSlice: (done) => progress(texts.gradingProgress(done, lines.length)) });
+    if (!graded) return;
     const summary = grader.summary();
     elements.body.replaceChildren(rows);
     elements.table.hidden = shown === 0;
     csv = parts;
     elements.download.disabled = false;
     elements.notice.textContent = summary.join('\n');
-    onGraded(text);
+    const reported = await onGraded(text, { ...slices, progress });
+    if (reported && performance.now() - started >= PROGRESS_AFTER_MS) elements.notice.textContent = summary.join('\n');
   };
 
   elements.form.addEventListener('submit', (event) => {

@@ -336,7 +336,8 @@ async function startPage() {
     grader: practice.grader,
     names: practice.names,
     texts,
-    onGraded: (text) => classReport.show(text),
+    onGrading: () => classReport.clear(),
+    onGraded: (text, work) => classReport.show(text, work),
   });
   createCourseView({
     elements: {

@@ -4,7 +4,10 @@
 // to scale; each table is what a screen reader reads, its caption saying
 // what it counts. Every word is the C++'s, as the text report prints it, and
 // the CSV is the bytes dspractice --report-csv writes for the same batch.
+// The lines are counted in slices (slices.js), so that a big batch leaves
+// the page responsive.
 import { saveFile } from './save-file.js';
+import { runInSlices } from './slices.js';
 
 // Wires the report.
 //   elements  { reports, download }: where the reports go, and the CSV's button
@@ -12,8 +15,10 @@ import { saveFile } from './save-file.js';
 //   kindHeadings  the kinds' headings by number
 //   names     the enumerations, ReportColumn among them
 //   texts     the page's texts
-// Returns { show(text) }, which reports on the lines of `text`, the batch
-// just graded.
+// Returns { clear(), show(text, work) }: clear() takes the last report away
+// while a new batch is graded; show() reports on the lines of `text`, the
+// batch just graded, as the grading view's `work` allows (grading-view.js),
+// and resolves to false, showing nothing, when the work was cancelled.
 export function createReportView({ elements, report, kindHeadings, names, texts }) {
   // The columns' names, asked of the C++ when a report is first drawn,
   // not as the page starts.
@@ -141,17 +146,20 @@ export function createReportView({ elements, report, kindHeadings, names, texts 
       rows, 'questions');
   };
 
-  // Counts the lines of `lines` for exercise `index`; returns its report.
-  const exercise = (lines, index) => {
+  // Counts the lines of `lines` for exercise `index` in slices, saying how
+  // far it has come by `progress(done)`; resolves to its report, or to null
+  // when `cancelled()` stopped it.
+  const exercise = async (lines, index, cancelled, progress) => {
     report.start(index);
     const counted = [];
     let repeats = '';
-    lines.forEach((line, i) => {
-      const slipsMade = report.line(line, i + 1);
+    const done = await runInSlices(lines.length, (i) => {
+      const slipsMade = report.line(lines[i], i + 1);
       if (slipsMade < 0) return;
       counted.push({ id: report.id(), slips: slipsMade });
       repeats += report.repeated(repeats === '');
-    });
+    }, { cancelled, onSlice: progress });
+    if (!done) return null;
     const totals = report.finish();
     const article = make('article', '', 'class-report');
     article.append(make('h2', report.heading()), make('p', report.counts()));
@@ -163,18 +171,31 @@ export function createReportView({ elements, report, kindHeadings, names, texts 
     return { article, csv: report.csvRows() };
   };
 
-  const show = (text) => {
+  const clear = () => {
+    csv = null;
+    elements.download.disabled = true;
+    elements.reports.replaceChildren();
+  };
+
+  const show = async (text, { cancelled = () => false, progress = () => {} } = {}) => {
     const lines = text.split('\n');
     const count = report.exercises();
-    const made = Array.from({ length: count }, (_, index) => exercise(lines, index));
+    const made = [];
+    for (let index = 0; index < count; index += 1) {
+      const tell = (done) => progress(texts.reportProgress(index * lines.length + done, count * lines.length));
+      const each = await exercise(lines, index, cancelled, tell);
+      if (each === null) return false;
+      made.push(each);
+    }
     elements.reports.replaceChildren(...(count > 0 ? made.map(({ article }) => article) : [make('p', report.nothing())]));
     csv = [report.csvHeader(), ...made.map((each) => each.csv)];
     elements.download.disabled = false;
+    return true;
   };
 
   elements.download.addEventListener('click', () => {
     if (csv === null) return;
     saveFile(document, texts.reportFileName, new Blob(csv, { type: 'text/csv;charset=utf-8' }));
   });
-  return { show };
+  return { clear, show };
 }

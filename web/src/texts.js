@@ -89,6 +89,8 @@ export function createTexts(say) {
     copied: say('kPageCopied'),
     copySelected: say('kPageCopySelected'),
     csvFileName: say('kPageCsvFileName'),
+    gradingProgress: (done, total) => say('kPageGradingProgress', done, total),
+    reportProgress: (done, total) => say('kPageReportProgress', done, total),
     reportFileName: say('kPageReportFileName'),
 
     // The demos.
