@@ -1,10 +1,11 @@
 # What an installation holds, and the package CPack makes of it with
 # `cmake --build <dir> --target package` (in <dir>/packages):
 #   a Windows build (windows preset)   a .zip: the .exe files with the page
-#                                      beside them, the README, the license;
+#                                      beside them, the READMEs, the license;
 #   a static build (default preset)    a .tar.gz: the programs, the page in
 #                                      share/dsdemos/, the manual pages, the
-#                                      README and the license;
+#                                      READMEs (English and Chinese) and
+#                                      the license;
 #   a dynamic build (deb preset)       a .deb as Debian wants it: the same,
 #                                      with a machine-readable copyright file
 #                                      in place of the license, a changelog,
@@ -33,7 +34,7 @@ else()
 endif()
 install(FILES ${DSDEMOS_PAGE} DESTINATION ${page_destination} RENAME dsdemos.html OPTIONAL)
 
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md README.zh-CN.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(package_format STREQUAL "DEB")
   install(FILES ${package_dir}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${package_dir}/dsdemos.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
