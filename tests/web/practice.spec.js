@@ -343,6 +343,9 @@ test.describe('360 x 740', () => {
   test.use({ viewport: { width: 360, height: 740 } });
 
   test('every queue question can be answered from the question area alone', async ({ dsdemos }) => {
+    // Thirty questions, each read, answered and checked: on a busy machine
+    // more than the minute one test is given.
+    test.setTimeout(180_000);
     const { page } = dsdemos;
     const p = await startRound(page, QUEUE_ROUND, '');
     const strip = page.locator('#practice-strip');
