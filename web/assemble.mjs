@@ -11,8 +11,8 @@
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
 //     (gzipped, which halves it; the browser unpacks it with its own
 //     DecompressionStream), the queue's operations as they stand in
-//     deque/double_queue.h (see queue-code.mjs), and the words the script
-//     may need before the module has started (the catalogue's entries
+//     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
+//     words the script may need before the module has started (the catalogue's entries
 //     BOOT_WORDS, in each language, from the file --words names, which
 //     module-facts.mjs reads from the built module).
 // The page's Content-Security-Policy lets it run its own two scripts, by
@@ -30,12 +30,14 @@ import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
 import { depfileText } from './depfile.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
+import { DRAWING_WORDS } from './src/texts.js';
 
 const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'words', 'queue-header', 'commands-header',
   'out'];
 
 // The catalogue's entries the script says before the module has started,
-// or when it cannot start.
+// or when it cannot start: these, and those the ring is drawn with
+// (DRAWING_WORDS).
 const BOOT_WORDS = ['kPageStartFailed', 'kPageError'];
 const optional = ['depfile'];
 
@@ -144,8 +146,8 @@ function fact(facts, name, where) {
 
 // The module './generated.js' as text: what the build knows and the
 // sources do not hold.
-function generatedModule(options) {
-  const bootWords = wordsNamed(readWords(options.words), BOOT_WORDS, options.words);
+function generatedModule(options, facts) {
+  const bootWords = wordsNamed(readWords(options.words), [...BOOT_WORDS, ...DRAWING_WORDS], options.words);
   let queueCode;
   try {
     queueCode = findQueueCode(read(options['queue-header']));
@@ -155,6 +157,7 @@ function generatedModule(options) {
   }
   const wasm = gzipSync(read(options.wasm, null), { level: 9 }).toString('base64');
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
+    + `export const QUEUE_SIZE = ${fact(facts, 'DoubleQueueSize', 'the ring')};\n`
     + `export const BOOT_TEXTS = ${JSON.stringify(bootWords)};\n`
     + `export const MODULE_WASM = '${wasm}';\n`;
 }
@@ -172,8 +175,8 @@ function esbuildFailure(error) {
 
 // The page's script: the entry's modules in one strict script, minified.
 // Returns { code, inputs }, inputs being the absolute paths of the files read.
-async function bundleScript(esbuild, options) {
-  const generated = generatedModule(options);
+async function bundleScript(esbuild, options, facts) {
+  const generated = generatedModule(options, facts);
   let result;
   try {
     result = await esbuild.build({
@@ -263,7 +266,7 @@ async function assemble(options) {
   const facts = readFacts(options.facts);
   const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
   const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
-  const { code, inputs } = await bundleScript(esbuild, options);
+  const { code, inputs } = await bundleScript(esbuild, options, facts);
   const page = embeddable(code, 'script', 'the bundle of the script modules');
 
   const policy = [

@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import vm from 'node:vm';
 import { gunzipSync } from 'node:zlib';
 import { readDepfile } from '../../web/depfile.mjs';
+import { DRAWING_WORDS } from '../../web/src/texts.js';
 
 const web = fileURLToPath(new URL('../../web/', import.meta.url));
 const header = fileURLToPath(new URL('../../deque/double_queue.h', import.meta.url));
@@ -26,22 +27,23 @@ const folder = mkdtempSync(join(tmpdir(), 'dsdemos assemble 张三 c++ #1 $HOME-
 after(() => rmSync(folder, { recursive: true, force: true }));
 
 const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
+// The words the script says before the module has started, in each
+// language: what the build is to give it, and no others.
+const bootWords = Object.fromEntries(['kChinese', 'kEnglish'].map((language) => [language,
+  Object.fromEntries(['kPageStartFailed', 'kPageError', ...DRAWING_WORDS].map((name) => [name, `${language} ${name} {1}`]))]));
 const fixture = {
   'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n'
     + '<body><p id="worded" aria-label="{{DoubleQueueSize}} 个槽位">fill {{QueueCapacity}}，最多 {{DoubleQueueSize}}</p>\n'
     + '<div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
   'facts.json': '{ "DoubleQueueSize": 7, "QueueCapacity": 6 }\n',
-  'words.json': JSON.stringify({
-    kChinese: { kPageStartFailed: '没能启动：{1}', kPageError: '出错：{1}', kOther: '别的' },
-    kEnglish: { kPageStartFailed: 'Could not start: {1}', kPageError: 'Error: {1}', kOther: 'other' },
-  }),
+  'words.json': JSON.stringify({ ...bootWords, kChinese: { ...bootWords.kChinese, kOther: '别的' } }),
   'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
   'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
   'module.wasm': wasm,
   'main.js': "import { twice, local as other } from './helper.js';\n"
-    + "import { MODULE_WASM, BOOT_TEXTS, QUEUE_CODE } from './generated.js';\n"
+    + "import { MODULE_WASM, BOOT_TEXTS, QUEUE_SIZE, QUEUE_CODE } from './generated.js';\n"
     + "const local = 'main';\n"
-    + 'out.push(twice(local), other, BOOT_TEXTS, MODULE_WASM, Object.keys(QUEUE_CODE).length);\n'
+    + 'out.push(twice(local), other, QUEUE_SIZE, BOOT_TEXTS, MODULE_WASM, Object.keys(QUEUE_CODE).length);\n'
     + "out.push('</script><script>alert(1)</script>', createFixtureModule(21));\n",
   'helper.js': "import { deep } from './nested/deep.js';\nexport const local = 'helper';\n"
     + 'export function twice(text) { return `${text}${text}${deep}`; }\n',
@@ -96,13 +98,12 @@ test('the page runs its modules, with the build\'s facts, and nothing ends a scr
   assert.match(styles[0], /content:"<\\\/style>"\}$/, 'the style sheet whole, its "</style>" escaped');
   const context = { out: [] };
   vm.runInNewContext(scripts.join('\n'), context);
-  const [twice, other, bootTexts, moduleWasm, functions, closing, module] = context.out;
+  const [twice, other, size, bootTexts, moduleWasm, functions, closing, module] = context.out;
   assert.equal(twice, 'mainmain-deep');
   assert.equal(other, 'helper');
-  assert.deepEqual(JSON.parse(JSON.stringify(bootTexts)), {
-    kChinese: { kPageStartFailed: '没能启动：{1}', kPageError: '出错：{1}' },
-    kEnglish: { kPageStartFailed: 'Could not start: {1}', kPageError: 'Error: {1}' },
-  }, 'the words said before the module starts, in each language, and no others');
+  assert.equal(size, 7, 'the ring\'s size, the facts\' DoubleQueueSize');
+  assert.deepEqual(JSON.parse(JSON.stringify(bootTexts)), bootWords,
+    'the words said before the module starts, in each language, and no others');
   assert.deepEqual(gunzipSync(Buffer.from(moduleWasm, 'base64')), wasm);
   assert.ok(functions > 0, 'the queue\'s functions found in its header');
   assert.equal(closing, '</script><script>alert(1)</script>');
@@ -193,6 +194,8 @@ const broken = [
   ['words without one said before the module starts',
     { 'bad.json': JSON.stringify({ kChinese: { kPageError: '出错：{1}' } }) }, { words: 'bad.json' },
     /bad\.json: no text kPageStartFailed in kChinese/],
+  ['facts without the ring\'s size', { 'bad.json': '{ "QueueCapacity": 6 }' }, { facts: 'bad.json' },
+    /the ring names DoubleQueueSize, a fact the module does not declare/],
   ['words that are not texts by name', { 'bad.json': '{ "kChinese": ["x"], "kEnglish": 3 }' }, { words: 'bad.json' },
     /bad\.json: expected an object of the languages' names and their texts by name/],
   ['a missing input', {}, { wasm: 'gone.wasm' }, /cannot read .*gone\.wasm/],

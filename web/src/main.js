@@ -9,7 +9,9 @@ import { createCourseReport } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
-import { BOOT_TEXTS, MODULE_WASM, QUEUE_CODE } from './generated.js';
+import {
+  BOOT_TEXTS, MODULE_WASM, QUEUE_CODE, QUEUE_SIZE,
+} from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
 import { createPracticeView } from './practice-view.js';
@@ -21,7 +23,8 @@ import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
 import { createTabs } from './tabs.js';
-import { createTexts } from './texts.js';
+import { sayFrom } from './catalogue.js';
+import { createDrawingTexts, createTexts } from './texts.js';
 import { createBridge } from './wasm-bridge.js';
 
 const byId = (id) => document.getElementById(id);
@@ -109,6 +112,14 @@ async function startPage() {
   const languageName = 'kChinese';
   const bootTexts = BOOT_TEXTS[languageName];
   showErrors(bootTexts);
+  // Drawn before the module starts, from the size and the words the build
+  // read, so that the first frame shows the whole ring.
+  const drawingTexts = createDrawingTexts(sayFrom(bootTexts));
+  const drawings = [
+    createRing(byId('ring'), QUEUE_SIZE, drawingTexts, { detail: byId('ring-slot-detail') }),
+    createRingStrip(byId('ring-strip'), QUEUE_SIZE, drawingTexts),
+    createRingStrip(byId('ring-strip-wide'), QUEUE_SIZE, drawingTexts),
+  ];
   const bridge = createBridge(window.createDsdemosModule, MODULE_WASM, languageName);
   let labs;
   let practice;
@@ -121,11 +132,6 @@ async function startPage() {
   }
   const { DoubleQueueSize } = labs.facts;
   const texts = createTexts(labs.say);
-  const drawings = [
-    createRing(byId('ring'), DoubleQueueSize, texts, { detail: byId('ring-slot-detail') }),
-    createRingStrip(byId('ring-strip'), DoubleQueueSize, texts),
-    createRingStrip(byId('ring-strip-wide'), DoubleQueueSize, texts),
-  ];
 
   const storage = (() => {
     try {

@@ -3,6 +3,26 @@
 // language. The programs' texts are not here: those reach the page as what
 // the C++ prints.
 
+// The catalogue's entries the ring and the strip need, which the page draws
+// before the module has started (the build gives the script these).
+export const DRAWING_WORDS = Object.freeze(['kPageOldPointer', 'kPageStripGap', 'kPageStripFree', 'kPageSlotHeld',
+  'kPageSlotFree', 'kPageSlotFront', 'kPageSlotRear', 'kPageRingCount']);
+
+// The ring's and the strip's texts as `say` words them, from DRAWING_WORDS
+// alone.
+export function createDrawingTexts(say) {
+  return Object.freeze({
+    oldPointer: (name) => say('kPageOldPointer', name),
+    stripGap: say('kPageStripGap'),
+    stripFree: say('kPageStripFree'),
+    slotName: (slot, held, value) => (held ? say('kPageSlotHeld', slot, value) : say('kPageSlotFree', slot)),
+    slotFront: say('kPageSlotFront'),
+    slotRear: say('kPageSlotRear'),
+    ringCount: (count) => say('kPageRingCount', count),
+    ringValueTooLong: say('kPageStripGap'),
+  });
+}
+
 // The page's texts as `say` (catalogue.js) words them: a text that states
 // nothing is a property, one that states something a function of what it
 // states.
@@ -24,15 +44,7 @@ export function createTexts(say) {
     codeRefusedLine: say('kPageCodeRefusedLine'),
     codeNoOperation: say('kPageCodeNoOperation'),
 
-    // The ring, and the strip of the slots around front and rear.
-    oldPointer: (name) => say('kPageOldPointer', name),
-    stripGap: say('kPageStripGap'),
-    stripFree: say('kPageStripFree'),
-    slotName: (slot, held, value) => (held ? say('kPageSlotHeld', slot, value) : say('kPageSlotFree', slot)),
-    slotFront: say('kPageSlotFront'),
-    slotRear: say('kPageSlotRear'),
-    ringCount: (count) => say('kPageRingCount', count),
-    ringValueTooLong: say('kPageStripGap'),
+    ...createDrawingTexts(say),
 
     // The search.
     tableCaption: (n) => say('kPageTableCaption', n),
