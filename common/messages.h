@@ -3,9 +3,12 @@
 //
 // An entry is M(id, "中文", "English") in the list MESSAGES below,
 // P(id, "中文", "English") for a text that only a program's options and help
-// print (the page's module leaves those out), or W(id, "中文", "English")
-// for a text of the page alone (its markup and its script's own words, which
-// the programs leave out). A text may hold placeholders
+// print (the page's module leaves those out), W(id, "中文", "English")
+// for a text of the page's script alone (which the programs leave out), or
+// H(id, "中文", "English") for a text of the page's markup (web/page.html
+// names it; the page's build reads it from this file, web/catalogue-header.mjs,
+// and words the markup with it, so the programs and the page's module both
+// leave it out). A text may hold placeholders
 // {1} to {9}, each replaced by the argument of that number when the message
 // is written (Say, SayTo): a number as WriteInt writes it, or a text as it
 // is. Both languages hold the same placeholders, in whatever order their
@@ -27,7 +30,7 @@
 #include "common/language.h"
 
 // clang-format off
-#define MESSAGES(M, P, W) \
+#define MESSAGES(M, P, W, H) \
     /* common/stream_status.h */ \
     M(kCannotReadInput, "无法读取标准输入", "cannot read standard input") \
     M(kCannotWriteOutput, "无法写入标准输出", "cannot write standard output") \
@@ -830,7 +833,181 @@
     W(kPageLeaveRoundId, \
       "你还有一轮练习没有做完（练习码 {1}，学号 {3}，已答 {2} 次）。离开它，开始这个链接的练习吗？（取消则回到没做完的那一轮）", \
       "A round is not finished yet (exercise code {1}, id {3}, {2} answers). Leave it and " \
-      "start the round of this link? (Cancel goes back to the unfinished round)")
+      "start the round of this link? (Cancel goes back to the unfinished round)") \
+    /* web/page.html: the markup's words, which only the page's build reads */ \
+    H(kPageTitle, \
+      "双端队列与带哨兵的顺序查找", \
+      "The double-ended queue and the sequential search with a sentinel") \
+    H(kPageIntro, \
+      "动手操作一个 {1} 个槽位的环形双端队列，一步一步观察带哨兵的顺序查找。页面运行的就是控制台程序的 C++ 代码（编译成 WebAssembly）。", \
+      "Work a ring double-ended queue of {1} slots by hand, and watch the sequential " \
+      "search with a sentinel step by step. The page runs the console programs' own C++ " \
+      "code (compiled to WebAssembly).") \
+    H(kPageLanguageLabel, "语言", "Language") \
+    H(kPageLanguageName, "中文", "English") \
+    H(kPageTabsLabel, "视图", "Views") \
+    H(kPageTabQueue, "队列实验", "Queue lab") \
+    H(kPageTabSearch, "查找实验", "Search lab") \
+    H(kPageTabDequeDemo, "队列演示", "Queue demo") \
+    H(kPageTabSearchDemo, "查找演示", "Search demo") \
+    H(kPageTabPractice, "练习", "Practice") \
+    H(kPageTabGrading, "批改", "Grading") \
+    H(kPageTabCourse, "课程包", "Course package") \
+    H(kPageStarting, "正在启动 WebAssembly 模块……", "Starting the WebAssembly module...") \
+    H(kPageRingLabel, \
+      "环形队列的 {1} 个槽位（槽位 0 在最上方，顺时针编号）；Tab 进入后用方向键逐个查看", \
+      "The ring queue's {1} slots (slot 0 at the top, numbered clockwise); Tab into it, " \
+      "then the arrow keys go from slot to slot") \
+    H(kPageSlotDetailHint, \
+      "指向一个槽位，或 Tab 进入环后按方向键：这里显示它的完整内容。", \
+      "Point at a slot, or Tab into the ring and press the arrow keys: its whole " \
+      "content shows here.") \
+    H(kPageStripWideCaption, \
+      "front、rear 和刚写入或读出的槽位（完整的值）", \
+      "front, rear and the slot just written or read (whole values)") \
+    H(kPageLegendHeld, "有元素", "holds an element") \
+    H(kPageLegendFree, "空闲", "free") \
+    H(kPageLegendValue, "元素的值", "an element's value") \
+    H(kPageLegendNumber, "槽位编号", "a slot's number") \
+    H(kPageLegendFront, "front（总是空闲）", "front (always free)") \
+    H(kPageLegendRear, "rear（队尾元素）", "rear (the tail element)") \
+    H(kPageLegendTouched, "刚写入或读出", "just written or read") \
+    H(kPageLegendGhost, "指针原来的位置", "where the pointer was") \
+    H(kPageCommandLabel, "命令", "Command") \
+    H(kPageRun, "执行", "Run") \
+    H(kPageCommandHint, \
+      "例如 hi 5、ti 7、ho、fill {1}；help 列出全部命令；↑ ↓ 翻看用过的命令。", \
+      "For example hi 5, ti 7, ho, fill {1}; help lists every command; the Up and Down " \
+      "keys go through the commands used.") \
+    H(kPagePredictSwitch, "先预测", "Predict first") \
+    H(kPagePredictHint, \
+      "执行前先写出之后的 front 和 rear", \
+      "Before a command runs, write what front and rear will be") \
+    H(kPagePredictBefore, "预测 ", "After ") \
+    H(kPagePredictAfter, " 之后的 front 和 rear", ": predict front and rear") \
+    H(kPagePredict, "预测", "Predict") \
+    H(kPagePredictVerdictLabel, "预测的结果", "The prediction's verdict") \
+    H(kPageCodeSummary, "刚执行的代码和计算", "The code just run, and its arithmetic") \
+    H(kPageStripCaption, \
+      "front 和 rear 附近的槽位：上面是槽位编号，下面是元素的值", \
+      "The slots near front and rear: the slots' numbers above, the elements' values " \
+      "below") \
+    H(kPageButtonsLegend, "按钮操作", "Operations by button") \
+    H(kPageOperandHint, \
+      "EnQueueHead、EnQueueTail 和 fill 用到的数", \
+      "The number EnQueueHead, EnQueueTail and fill use") \
+    H(kPageCodeHeading, "刚执行的代码", "The code just run") \
+    H(kPageQueueCodeLabel, "刚执行的操作的代码", "The code of the operation just run") \
+    H(kPageQueueCodeHint, \
+      "执行一个操作后，这里是它在 deque/double_queue.h 中的代码，走过的行标着 {1}。", \
+      "Once an operation has run, its code in deque/double_queue.h shows here, each " \
+      "line it went through marked {1}.") \
+    H(kPageStepsLabel, "这一步的计算", "This step's arithmetic") \
+    H(kPageOutputHeading, "输出", "Output") \
+    H(kPageTableLabel, "数表", "Table") \
+    H(kPageUseTable, "使用数表", "Use the table") \
+    H(kPageTableHint, \
+      "一行整数，以空白分隔，最多 {1} 个；留空则使用 searchdemo 的数表。", \
+      "One line of integers separated by blanks, at most {1} of them; left empty, " \
+      "searchdemo's table is used.") \
+    H(kPageKeyLabel, "要查找的数", "Number to find") \
+    H(kPageSearch, "查找", "Search") \
+    H(kPagePlayerLabel, "查找的步骤", "The search's steps") \
+    H(kPageStepFirst, "到开头", "To the start") \
+    H(kPageStepBack, "上一步", "Step back") \
+    H(kPageStepForward, "下一步", "Step forward") \
+    H(kPageStepLast, "到结尾", "To the end") \
+    H(kPageSpeed, "速度", "Speed") \
+    H(kPageStepMode, "逐步执行（新的查找停在第一步）", "Step by step (a new search stops at its first step)") \
+    H(kPageNoSearchYet, "还没有查找。", "No search yet.") \
+    H(kPageScanCodeHeading, "查找的代码", "The search's code") \
+    H(kPageScanCodeLabel, "查找的代码，{1} 标出这一步执行的行", "The search's code, {1} marking this step's line") \
+    H(kPageCellsLabel, \
+      "r[0] 到 r[n] 的各个槽位；左右方向键前后走一步", \
+      "The slots r[0] to r[n]; the Left and Right arrow keys step back and forth") \
+    H(kPageBarsLabel, "比较次数", "Comparisons") \
+    H(kPageDequeDemoAbout, \
+      "dequedemo 先按固定的脚本插入、读取、删除，然后把第一个数插入队头，第二个数插入队尾。", \
+      "dequedemo inserts, reads and removes by a fixed script, then inserts the first " \
+      "number at the head and the second at the tail.") \
+    H(kPageFirstNumber, "第一个数", "First number") \
+    H(kPageSecondNumber, "第二个数", "Second number") \
+    H(kPageRunProgram, "运行 {1}", "Run {1}") \
+    H(kPageProgramOutput, "{1} 的输出", "What {1} prints") \
+    H(kPageDequeDemoStateHeading, "这次运行留下的队列", "The queue this run left") \
+    H(kPageSearchDemoAbout, \
+      "searchdemo 在 {1} 个数的数表里查找输入的数，报告它的位置（从 1 数起）或者没有找到。", \
+      "searchdemo looks for the number it reads in a table of {1} numbers, and tells " \
+      "where it is (counting from 1) or that it is not there.") \
+    H(kPageEnterNumber, "输入一个数", "A number to read") \
+    H(kPageSearchDemoStateHeading, \
+      "这次运行的数表和查找停下的位置", \
+      "This run's table and where the search stopped") \
+    H(kPagePracticeAbout, \
+      "练习：回答关于环形队列和顺序查找的问题，每个答案都由程序自己的队列和查找来检查，答错了会一步一步讲解。和控制台的 dspractice 相同：同一个练习码、学号和答案，得到同样的记录和结果码。", \
+      "Practice: answer questions on the ring queue and the sequential search. The " \
+      "programs' own queue and search check every answer, and a wrong one is worked out " \
+      "step by step. As with dspractice in a console, the same exercise code, id and " \
+      "answers give the same record and results code.") \
+    H(kPageExerciseCode, "练习码", "Exercise code") \
+    H(kPageId, "学号", "Id") \
+    H(kPageStart, "开始", "Start") \
+    H(kPagePracticeCodeHint, \
+      "练习码留空则开始一轮新的练习；学号可以不填，最多 {1} 个字符：字母、数字、- 和 _。", \
+      "An empty exercise code starts a new round; the id may be left out, and has at " \
+      "most {1} characters: letters, digits, - and _.") \
+    H(kPageQuestionLabel, "题目", "Question") \
+    H(kPageQuestionStart, "开始时的队列", "The queue at the start") \
+    H(kPagePracticeRingLabel, \
+      "题目中的队列：{1} 个槽位（槽位 0 在最上方，顺时针编号）", \
+      "The question's queue: {1} slots (slot 0 at the top, numbered clockwise)") \
+    H(kPagePracticeCellsLabel, "题目中的数表：r[0] 到 r[n]", "The question's table: r[0] to r[n]") \
+    H(kPageAnswerLabel, "答案", "Answer") \
+    H(kPageAnswerButton, "回答", "Hand in") \
+    H(kPageAnswerHint, \
+      "例如 3 7、front=3 rear=7、空、没有找到；q 提前结束。", \
+      "For example 3 7, front=3 rear=7, empty, not found; q ends the round early.") \
+    H(kPageResultsCaption, "结果码（发给老师批改）", "Results code (send it to the teacher for grading)") \
+    H(kPageCopyCode, "复制结果码", "Copy the results code") \
+    H(kPageRecordHeading, "练习记录", "Practice record") \
+    H(kPageGradingAbout, \
+      "批改：把学生交来的结果码贴在下面，一行一个（连同前面的“结果码：”一起贴也可以）。每个结果码都重新做一遍它的那轮练习来核对答案，和控制台的 dspractice --grade 相同。", \
+      "Grading: paste the results codes the learners handed in below, one a line (with " \
+      "the 'Results code:' before each, if you like). Each code's round is done again to check " \
+      "its answers, as dspractice --grade does in a console.") \
+    H(kPageGradingInputLabel, "要批改的结果码", "Results codes to grade") \
+    H(kPageGrade, "批改", "Grade") \
+    H(kPageDownloadCsv, "下载 CSV", "Download the CSV") \
+    H(kPageDownloadReport, "下载班级报告 CSV", "Download the class report CSV") \
+    H(kPageGradingRegion, "批改结果", "Grading results") \
+    H(kPageGradingCaption, \
+      "批改结果（每行一个结果码，答对/题数；没答的题算错）", \
+      "Grading results (a results code a row, right/questions; a question not answered " \
+      "counts as wrong)") \
+    H(kPageClassReports, "班级报告", "Class reports") \
+    H(kPageCourseAbout, \
+      "课程包：把一个练习码做成 SCORM 课程包，上传到 Moodle 等课程网站，作为一个活动。学生从课程里打开它，直接开始这一轮练习：每题的答案、得分和结果码都记到课程网站上，关掉后再打开，从离开的那题接着做。课程包里就是这个页面本身，不需要别的服务器。", \
+      "Course package: turn an exercise code into a SCORM package to upload to a course " \
+      "site such as Moodle, as an activity. Learners open it from the course and go " \
+      "straight into that round: each answer, the score and the results code are " \
+      "recorded on the course site, and a learner who closes it and opens it again goes " \
+      "on from the question left. The package holds this very page, and needs no other " \
+      "server.") \
+    H(kPageCourseCodeHint, \
+      "先在控制台用 dspractice --new-code 或在“练习”页开始一轮，得到练习码。", \
+      "Get an exercise code first, from dspractice --new-code in a console or by " \
+      "starting a round in the Practice tab.") \
+    H(kPagePassMarkLabel, "及格线（百分比）", "Pass mark (per cent)") \
+    H(kPagePassMarkHint, \
+      "答对的题数占全部题数的百分比达到它就是“通过”；没有答的题算错。", \
+      "A round passes when the questions answered right, as a per cent of all its " \
+      "questions, reach it; a question not answered counts as wrong.") \
+    H(kPageFormatLegend, "格式", "Format") \
+    H(kPageScorm12, \
+      "SCORM 1.2（Moodle、Blackboard、Canvas 都收）", \
+      "SCORM 1.2 (Moodle, Blackboard and Canvas all take it)") \
+    H(kPageScorm2004, "SCORM 2004 第 4 版", "SCORM 2004 4th edition") \
+    H(kPageDownloadPackage, "下载课程包", "Download the course package")
 // clang-format on
 
 // True when the build prints UTF-8, false when it prints GBK: the size of
@@ -847,8 +1024,9 @@ constexpr bool TextIsUtf8 = sizeof("\u4E2D") == 4;
 // The page's module runs no program's main: its build defines
 // MESSAGES_FOR_PAGE (web/CMakeLists.txt), and then the entries only the
 // programs' options and help print (P) are empty. The programs leave the
-// page's own words (W) empty unless MESSAGES_WHOLE is defined, as the
-// catalogue's test defines it to hold every entry.
+// page's own words (W) empty, and every build the markup's (H), unless
+// MESSAGES_WHOLE is defined, as the catalogue's test defines it to hold
+// every entry.
 #define MESSAGE_EMPTY(id, chinese, english) "\0"
 #ifdef MESSAGES_FOR_PAGE
 #define PROGRAM_MESSAGE_CHINESE MESSAGE_EMPTY
@@ -868,22 +1046,33 @@ constexpr bool TextIsUtf8 = sizeof("\u4E2D") == 4;
 #define PAGE_MESSAGE_CHINESE_UTF8 MESSAGE_EMPTY
 #define PAGE_MESSAGE_ENGLISH MESSAGE_EMPTY
 #endif
+#ifdef MESSAGES_WHOLE
+#define MARKUP_MESSAGE_CHINESE MESSAGE_CHINESE
+#define MARKUP_MESSAGE_CHINESE_UTF8 MESSAGE_CHINESE_UTF8
+#define MARKUP_MESSAGE_ENGLISH MESSAGE_ENGLISH
+#else
+#define MARKUP_MESSAGE_CHINESE MESSAGE_EMPTY
+#define MARKUP_MESSAGE_CHINESE_UTF8 MESSAGE_EMPTY
+#define MARKUP_MESSAGE_ENGLISH MESSAGE_EMPTY
+#endif
 #define MESSAGE_ENGLISH(id, chinese, english) english "\0"
 #define MESSAGE_NAME(id, chinese, english) #id,
 
-enum class Msg : int32_t { MESSAGES(MESSAGE_ID, MESSAGE_ID, MESSAGE_ID) };
+enum class Msg : int32_t { MESSAGES(MESSAGE_ID, MESSAGE_ID, MESSAGE_ID, MESSAGE_ID) };
 
-constexpr Msg AllMessages[] = {MESSAGES(MESSAGE_FULL_ID, MESSAGE_FULL_ID, MESSAGE_FULL_ID)};
+constexpr Msg AllMessages[] = {
+    MESSAGES(MESSAGE_FULL_ID, MESSAGE_FULL_ID, MESSAGE_FULL_ID, MESSAGE_FULL_ID)};
 constexpr int32_t MessageCount = static_cast<int32_t>(sizeof AllMessages / sizeof AllMessages[0]);
 
 // The entries' texts: the Chinese in the programs' character set and in
 // UTF-8, and the English.
-inline constexpr char ChineseTexts[] =
-    MESSAGES(MESSAGE_CHINESE, PROGRAM_MESSAGE_CHINESE, PAGE_MESSAGE_CHINESE);
+inline constexpr char ChineseTexts[] = MESSAGES(MESSAGE_CHINESE, PROGRAM_MESSAGE_CHINESE,
+                                                PAGE_MESSAGE_CHINESE, MARKUP_MESSAGE_CHINESE);
 inline constexpr char ChineseUtf8Texts[] =
-    MESSAGES(MESSAGE_CHINESE_UTF8, PROGRAM_MESSAGE_CHINESE_UTF8, PAGE_MESSAGE_CHINESE_UTF8);
-inline constexpr char EnglishTexts[] =
-    MESSAGES(MESSAGE_ENGLISH, PROGRAM_MESSAGE_ENGLISH, PAGE_MESSAGE_ENGLISH);
+    MESSAGES(MESSAGE_CHINESE_UTF8, PROGRAM_MESSAGE_CHINESE_UTF8, PAGE_MESSAGE_CHINESE_UTF8,
+             MARKUP_MESSAGE_CHINESE_UTF8);
+inline constexpr char EnglishTexts[] = MESSAGES(MESSAGE_ENGLISH, PROGRAM_MESSAGE_ENGLISH,
+                                                PAGE_MESSAGE_ENGLISH, MARKUP_MESSAGE_ENGLISH);
 
 // Where each of the MessageCount texts in `texts` begins.
 struct MessageStarts {

@@ -232,7 +232,7 @@ inline void ShowWorkedPart(const Question* question, int32_t part, Language lang
         std::putchar('\n');
         const DoubleQueue before = Q;
         const LineResult result =
-            Run(&Q, question->commands[part], question->arguments[part], Language::kChinese);
+            Run(&Q, question->commands[part], question->arguments[part], language);
         ShowQueueSteps(&before, &Q, result, language);
         PrintQueueStatus(&Q);
         return;

@@ -73,6 +73,7 @@ const EnglishRun kEnglishRuns[] = {
     {"searchdemo", Searchdemo},
     {"dequelab", Dequelab},
     {"searchlab", Searchlab},
+    {"dspractice", Dspractice},
 };
 
 class EnglishGolden : public testing::TestWithParam<EnglishRun> {};

@@ -27,14 +27,14 @@
 
 namespace {
 
-constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME, MESSAGE_NAME, MESSAGE_NAME)};
+constexpr const char* kNames[] = {MESSAGES(MESSAGE_NAME, MESSAGE_NAME, MESSAGE_NAME, MESSAGE_NAME)};
 
 #define NO_NAME(id, chinese, english)
 // The entries only the programs' options and help print, which the page's
 // module leaves out.
-constexpr const char* kProgramNames[] = {MESSAGES(NO_NAME, MESSAGE_NAME, NO_NAME)};
-// The page's own words, which the programs leave out.
-constexpr const char* kPageNames[] = {MESSAGES(NO_NAME, NO_NAME, MESSAGE_NAME)};
+constexpr const char* kProgramNames[] = {MESSAGES(NO_NAME, MESSAGE_NAME, NO_NAME, NO_NAME)};
+// The page's own words, its script's and its markup's, which the programs leave out.
+constexpr const char* kPageNames[] = {MESSAGES(NO_NAME, NO_NAME, MESSAGE_NAME, MESSAGE_NAME)};
 
 // The placeholders of `text`, {1} to {9}, in the order they stand.
 std::vector<std::string> Placeholders(const std::string& text)
@@ -368,8 +368,9 @@ const Exception kExceptions[] = {
      "the operations print their own refusals: the page shows this code as it stands, and "
      "TheQueuesRefusalsAreTheOperationsOwn holds the catalogue's words equal to them"},
     {"dequelab/commands.h", "constexpr CommandEntry Commands[] = {",
-     "the page's build reads the buttons' Chinese from the table; "
-     "TheCommandsTableSaysWhatTheCatalogueSays holds it equal to the catalogue"},
+     "the table spells each command's Chinese beside its row (the page's buttons take theirs "
+     "from the catalogue); TheCommandsTableSaysWhatTheCatalogueSays holds it equal to the "
+     "catalogue"},
 };
 
 TEST(Catalogue, NoChineseTextInTheSourcesOutsideIt)

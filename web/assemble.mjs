@@ -4,6 +4,9 @@
 //     each {{Name}} is the module's fact Name (module-facts.mjs reads them
 //     from the built module into the file --facts names);
 //   - the queue lab's command buttons, from dequelab/commands.h's table;
+//   - the markup's words: each element that names a catalogue entry
+//     (src/markup-words.js) gets its text in Chinese, from the file --words
+//     names;
 //   - the style sheet, minified by esbuild;
 //   - the Emscripten module's script, minified by terser;
 //   - the script modules reached from the entry (web/src/main.js), bundled
@@ -14,7 +17,9 @@
 //     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
 //     words the script may need before the module has started (the catalogue's entries
 //     BOOT_WORDS, in each language, from the file --words names, which
-//     module-facts.mjs reads from the built module).
+//     module-facts.mjs reads from the built module), and every entry the
+//     markup names, in English: the Chinese stands in the markup, and
+//     the page words itself in English from these before its module starts.
 // The page's Content-Security-Policy lets it run its own two scripts, by
 // their hashes, and only those, and load nothing at all. With --depfile it
 // also writes, for the build, every file the page was made of.
@@ -30,6 +35,7 @@ import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
 import { depfileText } from './depfile.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
+import { MARKUP_ATTRIBUTES, markupText } from './src/markup-words.js';
 import { DRAWING_WORDS } from './src/texts.js';
 
 const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'words', 'queue-header', 'commands-header',
@@ -144,10 +150,56 @@ function fact(facts, name, where) {
   return facts.get(name);
 }
 
+const escapedText = (text) => text.replace(/[&<>"]/g, (c) => ({
+  '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;',
+}[c]));
+
+// The markup `html` worded in `texts` (an object of the entries' texts by
+// name, as src/markup-words.js reads the markup; `words` by language for an
+// element's data-msg-in): returns { html, names }, names being the entries
+// the markup names, in order. Stops the build for an entry the catalogue
+// lacks, an element named by data-msg that is not empty, an attribute
+// named twice, and a data-msg-* that is none of the markup's.
+function wordedMarkup(html, words, language, where) {
+  const names = [];
+  const startTag = /<([a-zA-Z][\w-]*)((?:\s+[\w-]+(?:="[^"]*")?)*)\s*>/g;
+  const worded = html.replace(startTag, (tag, element, attributeText, offset) => {
+    const attributes = new Map([...attributeText.matchAll(/\s([\w-]+)(?:="([^"]*)")?/g)]
+      .map(([, name, value]) => [name, value ?? '']));
+    const texts = words[attributes.get('data-msg-in') ?? language];
+    if (texts === undefined) fail(`${where}: <${element}> names a language the catalogue lacks`);
+    const args = attributes.get('data-msg-args');
+    const say = (name) => {
+      names.push(name);
+      try {
+        return escapedText(markupText(texts, name, args));
+      } catch (error) {
+        return fail(`${where}: ${error.message}`);
+      }
+    };
+    let added = '';
+    for (const name of attributes.keys()) {
+      const attribute = name.startsWith('data-msg-') ? name.slice('data-msg-'.length) : null;
+      if (attribute === null || attribute === 'args' || attribute === 'in') continue;
+      if (!MARKUP_ATTRIBUTES.includes(attribute)) fail(`${where}: ${name} is none of the markup's words`);
+      if (attributes.has(attribute)) fail(`${where}: <${element}> has ${attribute} and ${name}`);
+      added += ` ${attribute}="${say(attributes.get(name))}"`;
+    }
+    if (!attributes.has('data-msg')) return added === '' ? tag : `${tag.slice(0, -1)}${added}>`;
+    if (!html.startsWith(`</${element}>`, offset + tag.length)) {
+      fail(`${where}: <${element} data-msg="${attributes.get('data-msg')}"> is to be empty in the template`);
+    }
+    return `${tag.slice(0, -1)}${added}>${say(attributes.get('data-msg'))}`;
+  });
+  return { html: worded, names: [...new Set(names)] };
+}
+
 // The module './generated.js' as text: what the build knows and the
-// sources do not hold.
-function generatedModule(options, facts) {
-  const bootWords = wordsNamed(readWords(options.words), [...BOOT_WORDS, ...DRAWING_WORDS], options.words);
+// sources do not hold. `markupNames` are the entries the markup names.
+function generatedModule(options, facts, markupNames) {
+  const words = readWords(options.words);
+  const bootWords = wordsNamed(words, [...BOOT_WORDS, ...DRAWING_WORDS], options.words);
+  Object.assign(bootWords.kEnglish, wordsNamed({ kEnglish: words.kEnglish }, markupNames, options.words).kEnglish);
   let queueCode;
   try {
     queueCode = findQueueCode(read(options['queue-header']));
@@ -175,8 +227,8 @@ function esbuildFailure(error) {
 
 // The page's script: the entry's modules in one strict script, minified.
 // Returns { code, inputs }, inputs being the absolute paths of the files read.
-async function bundleScript(esbuild, options, facts) {
-  const generated = generatedModule(options, facts);
+async function bundleScript(esbuild, options, facts, markupNames) {
+  const generated = generatedModule(options, facts, markupNames);
   let result;
   try {
     result = await esbuild.build({
@@ -266,10 +318,8 @@ async function assemble(options) {
   const facts = readFacts(options.facts);
   const style = embeddable(await minifyStyle(esbuild, options.style), 'style', options.style);
   const module = embeddable(await minifyModule(terser, options.module), 'script', options.module);
-  const { code, inputs } = await bundleScript(esbuild, options, facts);
-  const page = embeddable(code, 'script', 'the bundle of the script modules');
 
-  const policy = [
+  const policy = () => [
     "default-src 'none'",
     `script-src ${sha256(module)} ${sha256(page)} 'wasm-unsafe-eval'`,
     `style-src ${sha256(style)}`,
@@ -286,22 +336,30 @@ async function assemble(options) {
     throw error;
   }
   const parts = {
-    '<!-- policy -->': `<meta http-equiv="Content-Security-Policy" content="${policy}">`,
-    '<!-- style -->': `<style>${style}</style>`,
-    '<!-- scripts -->': `<script>${module}</script>\n<script>${page}</script>`,
-    '<!-- command buttons -->': buttons,
+    '<!-- policy -->': () => `<meta http-equiv="Content-Security-Policy" content="${policy()}">`,
+    '<!-- style -->': () => `<style>${style}</style>`,
+    '<!-- scripts -->': () => `<script>${module}</script>\n<script>${page}</script>`,
   };
-  let html = wordedWithFacts(await minifyMarkup(htmlMinifier, options.template, Object.keys(parts)),
-    facts, options.template);
+  const buttonsMarker = '<!-- command buttons -->';
+  const minified = await minifyMarkup(htmlMinifier, options.template, [...Object.keys(parts), buttonsMarker]);
+  for (const marker of [...Object.keys(parts), buttonsMarker]) {
+    if (minified.split(marker).length !== 2) fail(`the template must hold ${marker} once`);
+  }
+  const marked = wordedWithFacts(minified.replace(buttonsMarker, () => buttons), facts, options.template);
+  const { html: worded, names } = wordedMarkup(marked, readWords(options.words), 'kChinese', options.template);
+  const { code, inputs } = await bundleScript(esbuild, options, facts, names);
+  const page = embeddable(code, 'script', 'the bundle of the script modules');
+  let html = worded;
   for (const [marker, text] of Object.entries(parts)) {
-    if (html.split(marker).length !== 2) fail(`the template must hold ${marker} once`);
-    html = html.replace(marker, () => text);
+    if (html.split(marker).length !== 2) fail(`the worded markup must hold ${marker} once`);
+    html = html.replace(marker, text);
   }
   writeFileSync(options.out, html);
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)),
-      fileURLToPath(new URL('depfile.mjs', import.meta.url)), resolve(options['commands-header']),
+      fileURLToPath(new URL('depfile.mjs', import.meta.url)), fileURLToPath(new URL('src/markup-words.js', import.meta.url)),
+      fileURLToPath(new URL('src/catalogue.js', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
       resolve(options.facts), resolve(options.words), resolve(options['queue-header']), ...inputs];
     try {

@@ -5,12 +5,16 @@
 // the script the few words it says before the module has started.
 //
 // Usage: node module-facts.mjs --module M.js --out FACTS.json --words WORDS.json
+//          --messages common/messages.h
 //   (the module's .wasm beside its .js). WORDS.json is an object from each
 //   name of the enumeration Language to an object from each entry's name to
-//   its text ('' for an entry the page's module leaves out).
+//   its text: the module's, and for the markup's words, which the module
+//   leaves out, the catalogue's own (catalogue-header.mjs); '' for the
+//   entries only the programs' options print.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import vm from 'node:vm';
+import { catalogueEntries } from './catalogue-header.mjs';
 import { readTexts } from './src/catalogue.js';
 import { readSchema } from './src/records.js';
 
@@ -52,18 +56,32 @@ function fail(message) {
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [moduleFlag, modulePath, outFlag, out, wordsFlag, wordsOut, ...rest] = process.argv.slice(2);
-  if (moduleFlag !== '--module' || outFlag !== '--out' || wordsFlag !== '--words' || !modulePath || !out
-    || !wordsOut || rest.length > 0) {
-    fail('usage: node module-facts.mjs --module M.js --out FACTS.json --words WORDS.json');
+  const [moduleFlag, modulePath, outFlag, out, wordsFlag, wordsOut, messagesFlag, messagesPath, ...rest] = process.argv
+    .slice(2);
+  if (moduleFlag !== '--module' || outFlag !== '--out' || wordsFlag !== '--words' || messagesFlag !== '--messages'
+    || !modulePath || !out || !wordsOut || !messagesPath || rest.length > 0) {
+    fail('usage: node module-facts.mjs --module M.js --out FACTS.json --words WORDS.json --messages messages.h');
   }
   let facts;
   let words;
   try {
     facts = await moduleFacts(modulePath);
-    words = await moduleWords(modulePath);
+    words = Object.fromEntries(Object.entries(await moduleWords(modulePath))
+      .map(([language, texts]) => [language, { ...texts }]));
   } catch (error) {
     fail(`cannot read the facts of ${modulePath}: ${error.message}`);
+  }
+  let markup;
+  try {
+    markup = catalogueEntries(readFileSync(messagesPath, 'utf8'), 'H');
+  } catch (error) {
+    fail(`cannot read the markup's words from ${messagesPath}: ${error.message}`);
+  }
+  for (const [language, texts] of Object.entries(words)) {
+    for (const [name, text] of Object.entries(markup[language] ?? {})) {
+      if (texts[name] !== '') fail(`${name} is one of the markup's words, which the module should leave out`);
+      texts[name] = text;
+    }
   }
   for (const [path, value] of [[out, facts], [wordsOut, words]]) {
     try {

@@ -77,7 +77,7 @@ PAGE_RECORDS(CHECK_RECORD)
 WEB_EXPORT const char* WebSchema()
 {
     return PAGE_RECORDS(SCHEMA_RECORD) PAGE_ENUMERATIONS(SCHEMA_ENUMERATION) "enum Msg " MESSAGES(
-        SCHEMA_MESSAGE, SCHEMA_MESSAGE, SCHEMA_MESSAGE) "\n";
+        SCHEMA_MESSAGE, SCHEMA_MESSAGE, SCHEMA_MESSAGE, SCHEMA_MESSAGE) "\n";
 }
 
 // The catalogue's texts in `language` (PageLanguage), in UTF-8, one after

@@ -28,15 +28,41 @@ after(() => rmSync(folder, { recursive: true, force: true }));
 
 const wasm = Buffer.from([0, 97, 115, 109, 1, 0, 0, 0, 255, 254, 253]);
 // The words the script says before the module has started, in each
-// language: what the build is to give it, and no others.
+// language, which the build is to give it: those of errors and drawings.
 const bootWords = Object.fromEntries(['kChinese', 'kEnglish'].map((language) => [language,
   Object.fromEntries(['kPageStartFailed', 'kPageError', ...DRAWING_WORDS].map((name) => [name, `${language} ${name} {1}`]))]));
+// The commands' glosses, as the catalogue holds them, which the buttons show.
+const glosses = {
+  kChinese: {
+    kGlossEnQueueHead: '队头插入', kGlossEnQueueTail: '队尾插入', kGlossDeQueueHead: '队头出队',
+    kGlossDeQueueTail: '队尾出队', kGlossGetHead: '读队头', kGlossGetTail: '读队尾', kGlossEmpty: '判空',
+    kGlossInitQueue: '置空', kGlossFill: '依次插入',
+  },
+  kEnglish: {
+    kGlossEnQueueHead: 'insert at the head', kGlossEnQueueTail: 'insert at the tail',
+    kGlossDeQueueHead: 'remove the head', kGlossDeQueueTail: 'remove the tail', kGlossGetHead: 'read the head',
+    kGlossGetTail: 'read the tail', kGlossEmpty: 'empty test', kGlossInitQueue: 'make empty',
+    kGlossFill: 'insert in turn',
+  },
+};
+const words = {
+  kChinese: {
+    ...bootWords.kChinese, kPageStartFailed: '没能启动：{1}', kPageError: '出错：{1}', kOther: '别的', kTitle: '标题 <&>',
+    kSlots: '{1} 个"槽位"，从 {2} 起', ...glosses.kChinese,
+  },
+  kEnglish: {
+    ...bootWords.kEnglish, kPageStartFailed: 'Could not start: {1}', kPageError: 'Error: {1}', kOther: 'other', kTitle: 'Title <&>',
+    kSlots: '{1} "slots" from {2}', ...glosses.kEnglish,
+  },
+};
 const fixture = {
   'page.html': '<!doctype html>\n<head><!-- policy --><!-- style --></head>\n'
     + '<body><p id="worded" aria-label="{{DoubleQueueSize}} 个槽位">fill {{QueueCapacity}}，最多 {{DoubleQueueSize}}</p>\n'
+    + '<h1 id="named" data-msg="kTitle"></h1><svg id="labelled" data-msg-aria-label="kSlots" '
+    + 'data-msg-args="{{DoubleQueueSize}} r[0]"></svg><b id="own" data-msg="kTitle" data-msg-in="kEnglish"></b>\n'
     + '<div id="buttons"><!-- command buttons --></div><!-- scripts --></body>\n',
   'facts.json': '{ "DoubleQueueSize": 7, "QueueCapacity": 6 }\n',
-  'words.json': JSON.stringify({ ...bootWords, kChinese: { ...bootWords.kChinese, kOther: '别的' } }),
+  'words.json': JSON.stringify(words),
   'style.css': '/* a comment */\nbody {\n  color: red;\n}\np::after { content: "</style>"; }\n',
   'module.js': 'var createFixtureModule = (() => {\n  const unused = 1;\n  return function (answer) { return answer * 2; };\n})();\n',
   'module.wasm': wasm,
@@ -102,8 +128,14 @@ test('the page runs its modules, with the build\'s facts, and nothing ends a scr
   assert.equal(twice, 'mainmain-deep');
   assert.equal(other, 'helper');
   assert.equal(size, 7, 'the ring\'s size, the facts\' DoubleQueueSize');
-  assert.deepEqual(JSON.parse(JSON.stringify(bootTexts)), bootWords,
-    'the words said before the module starts, in each language, and no others');
+  const said = (language) => Object.fromEntries(['kPageStartFailed', 'kPageError', ...DRAWING_WORDS]
+    .map((name) => [name, words[language][name]]));
+  assert.deepEqual(JSON.parse(JSON.stringify(bootTexts)), {
+    kChinese: said('kChinese'),
+    kEnglish: {
+      ...said('kEnglish'), kTitle: 'Title <&>', kSlots: '{1} "slots" from {2}', ...glosses.kEnglish,
+    },
+  }, 'the words said before the module starts, in each language, and the markup\'s in English; no others');
   assert.deepEqual(gunzipSync(Buffer.from(moduleWasm, 'base64')), wasm);
   assert.ok(functions > 0, 'the queue\'s functions found in its header');
   assert.equal(closing, '</script><script>alert(1)</script>');
@@ -146,7 +178,7 @@ test('the queue lab\'s buttons are the commands table\'s: each glossed command, 
   const { status, stderr, html } = assemble();
   assert.equal(status, 0, stderr);
   const buttons = [.../<div id="buttons">(.*?)<\/div>/.exec(html)[1].matchAll(
-    /<button type="button" data-command="(\w+)"( data-takes-number)? disabled data-needs-module>([^<]*) <span class="button-meaning">([^<]*)<\/span><\/button>/g,
+    /<button type="button" data-command="(\w+)"( data-takes-number)? disabled data-needs-module>([^<]*) <span class="button-meaning" data-msg="kGloss\w+">([^<]*)<\/span><\/button>/g,
   )].map(([, command, number, label, gloss]) => [command, number !== undefined, label, gloss]);
   assert.deepEqual(buttons, [
     ['EnQueueHead', true, 'EnQueueHead N', '队头插入'],
@@ -167,6 +199,14 @@ test('the markup states the module\'s facts where it names them, in its text and
   assert.match(html, /<p id="worded" aria-label="7 个槽位">fill 6，最多 7<\/p>/);
 });
 
+test('the markup\'s words: the Chinese of each entry it names, escaped, its placeholders filled, the names kept', () => {
+  const { status, stderr, html } = assemble();
+  assert.equal(status, 0, stderr);
+  assert.match(html, /<h1 id="named" data-msg="kTitle">标题 &lt;&amp;&gt;<\/h1>/);
+  assert.match(html, /<svg id="labelled" data-msg-aria-label="kSlots" data-msg-args="7 r\[0\]" aria-label="7 个&quot;槽位&quot;，从 r\[0\] 起"><\/svg>/);
+  assert.match(html, /<b id="own" data-msg="kTitle" data-msg-in="kEnglish">Title &lt;&amp;&gt;<\/b>/, 'data-msg-in: in that language');
+});
+
 const commandsTable = readFileSync(commandsHeader, 'utf8');
 
 const broken = [
@@ -184,6 +224,21 @@ const broken = [
     { 'commands-header': 'bad.h' }, /dequelab\/commands\.h: expected "constexpr CommandEntry Commands\[\] = \{"/],
   ['a row of the commands table of another shape', { 'bad.h': commandsTable.replace('"N", "队头插入",', '"N", 7,') },
     { 'commands-header': 'bad.h' }, /a row of Commands is not/],
+  ['commands words not in the order of the commands',
+    { 'bad.h': commandsTable.replace('{Command::kEnQueueTail, Msg::', '{Command::kGetTail, Msg::') },
+    { 'commands-header': 'bad.h' }, /CommandTexts is not a row for each row of Commands, in order/],
+  ['markup that names an entry the catalogue lacks', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p data-msg="kNoSuchEntry"></p>' }, { template: 'bad.html' },
+  /bad\.html: the catalogue holds no text kNoSuchEntry/],
+  ['markup that words an element with content of its own', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p data-msg="kTitle">标题</p>' }, { template: 'bad.html' },
+  /<p data-msg="kTitle"> is to be empty in the template/],
+  ['markup that words an attribute it cannot', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p data-msg-id="kTitle"></p>' }, { template: 'bad.html' },
+  /data-msg-id is none of the markup's words/],
+  ['markup that gives an attribute twice', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
+    + '<!-- command buttons --><p title="x" data-msg-title="kTitle"></p>' }, { template: 'bad.html' },
+  /<p> has title and data-msg-title/],
   ['markup that names a fact the module lacks', { 'bad.html': '<!-- policy --><!-- style --><!-- scripts -->'
     + '<!-- command buttons --><p>{{NoSuchFact}}</p>' }, { template: 'bad.html' },
   /bad\.html names NoSuchFact, a fact the module does not declare/],
@@ -192,9 +247,12 @@ const broken = [
   ['facts that are not names and integers', { 'bad.json': '{ "DoubleQueueSize": "100" }' }, { facts: 'bad.json' },
     /bad\.json: expected an object of the facts' names and their integer values/],
   ['words without one said before the module starts',
-    { 'bad.json': JSON.stringify({ kChinese: { kPageError: '出错：{1}' } }) }, { words: 'bad.json' },
+    { 'bad.json': JSON.stringify({ ...words, kChinese: { ...words.kChinese, kPageStartFailed: undefined } }) },
+    { words: 'bad.json' },
     /bad\.json: no text kPageStartFailed in kChinese/],
-  ['facts without the ring\'s size', { 'bad.json': '{ "QueueCapacity": 6 }' }, { facts: 'bad.json' },
+  ['facts without the ring\'s size, which the markup does not name',
+    { 'bad.json': '{ "QueueCapacity": 6 }', 'bare.html': fixture['page.html'].replaceAll('DoubleQueueSize', 'QueueCapacity') },
+    { facts: 'bad.json', template: 'bare.html' },
     /the ring names DoubleQueueSize, a fact the module does not declare/],
   ['words that are not texts by name', { 'bad.json': '{ "kChinese": ["x"], "kEnglish": 3 }' }, { words: 'bad.json' },
     /bad\.json: expected an object of the languages' names and their texts by name/],

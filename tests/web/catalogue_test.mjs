@@ -7,6 +7,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { fillPlaceholders, sayFrom } from '../../web/src/catalogue.js';
 import { moduleWords } from '../../web/module-facts.mjs';
+import { catalogueEntries, CatalogueHeaderError } from '../../web/catalogue-header.mjs';
 
 const words = await moduleWords(process.env.DSDEMOS_MODULE);
 const placeholders = (text) => (text.match(/\{[1-9]\}/g) ?? []).sort();
@@ -64,4 +65,47 @@ test('the page\'s script spells no word of its own: its texts are the catalogue\
     const line = code.split('\n').find((text) => /[\u2e80-\u9fff\u3000-\u303f\uff00-\uffef]/.test(text));
     assert.equal(line, undefined, `${name} holds Chinese outside its comments`);
   }
+});
+
+test('the page\'s markup and build spell no word either: the markup names each entry, the build words it', () => {
+  const webDir = new URL('../../web/', import.meta.url);
+  // picture.mjs drives the built page as a reader would, finding its
+  // controls by their Chinese names, as the browser tests do.
+  const files = readdirSync(webDir).filter((name) => /\.(html|mjs)$/.test(name) && name !== 'picture.mjs');
+  assert.ok(files.includes('page.html'));
+  for (const name of files) {
+    const text = readFileSync(new URL(name, webDir), 'utf8');
+    const line = text.split('\n').find((row) => /[\u2e80-\u9fff\u3000-\u303f\uff00-\uffef]/.test(row));
+    assert.equal(line, undefined, `${name} holds Chinese`);
+  }
+});
+
+const header = readFileSync(new URL('../../common/messages.h', import.meta.url), 'utf8');
+
+test('the build reads the catalogue\'s header as the module holds it, and the markup\'s words the module leaves out', () => {
+  const read = catalogueEntries(header, 'MW');
+  for (const language of ['kChinese', 'kEnglish']) {
+    const held = Object.fromEntries(Object.entries(words[language]).filter(([name]) => Object.hasOwn(read[language], name)));
+    assert.deepEqual(read[language], held, `${language}: every entry the module holds, as it holds it`);
+  }
+  const markup = catalogueEntries(header, 'H');
+  assert.equal(markup.kChinese.kPageTitle, '双端队列与带哨兵的顺序查找');
+  assert.match(markup.kEnglish.kPageIntro, /^Work a ring double-ended queue of \{1\} slots/);
+  for (const name of Object.keys(markup.kEnglish)) {
+    assert.equal(words.kChinese[name], '', `${name}: the module leaves the markup's words out`);
+    assert.deepEqual(placeholders(markup.kEnglish[name]), placeholders(markup.kChinese[name]), name);
+  }
+});
+
+test('the header\'s reader refuses an entry it cannot read', () => {
+  const cases = [
+    ['no list', 'int a;', /expected "#define MESSAGES\("/],
+    ['an entry of another shape', '#define MESSAGES(M, P, W, H) \\\n  H(kA, "a", b) \\\n// clang-format on\n', /is not X\(kId/],
+    ['an escape it does not know', '#define MESSAGES(M, P, W, H) \\\n  H(kA, "a\\x41", "b")\n// clang-format on\n', /kA holds the escape \\x/],
+  ];
+  for (const [what, text, message] of cases) {
+    assert.throws(() => catalogueEntries(text, 'H'), (error) => error instanceof CatalogueHeaderError && message.test(error.message), what);
+  }
+  const read = catalogueEntries('#define MESSAGES(M, P, W, H) \\\n  /* a */ H(kA, "x \\"y\\" " \\\n "z\\n", "q\\\\")\n// clang-format on\n', 'H');
+  assert.deepEqual(read, { kChinese: { kA: 'x "y" z\n' }, kEnglish: { kA: 'q\\' } });
 });

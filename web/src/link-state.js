@@ -1,6 +1,7 @@
 // The page's address as its memory: the fragment records the command lines
-// that ran operations, the table line and the practice round under way (its
-// exercise code, id and the answers given, see round-state.js), so that a
+// that ran operations, the table line, the practice round under way (its
+// exercise code, id and the answers given, see round-state.js) and the
+// page's language when the link names one (lang=zh|en), so that a
 // reload or a copied link shows the same queue, the same table and the same
 // round where it was. The fragment is read as plain text and only ever
 // handed to the C++ as lines to run.
@@ -10,24 +11,29 @@ import { readRoundState, writeRoundState } from './round-state.js';
 const LINK_MAX_COMMANDS = 5000;
 
 // Reads the fragment: { commands: [line...], table: line or null, dropped,
-// practice } where `dropped` counts the command lines left out past the
-// limit, and `practice` is the practice round the link names (a round state,
-// round-state.js), or null.
+// practice, lang } where `dropped` counts the command lines left out past
+// the limit, `practice` is the practice round the link names (a round state,
+// round-state.js), or null, and `lang` the language it names, as it stands
+// (page-language.js reads it), or null.
 export function readLink(hash) {
   const params = new URLSearchParams(hash.replace(/^#/, ''));
   const commands = (params.get('q') ?? '').split('\n').filter((line) => line.trim() !== '');
   const kept = commands.slice(0, LINK_MAX_COMMANDS);
   const practice = readRoundState(params);
-  return { commands: kept, table: params.get('t'), dropped: commands.length - kept.length, practice };
+  return {
+    commands: kept, table: params.get('t'), dropped: commands.length - kept.length, practice, lang: params.get('lang'),
+  };
 }
 
-// The fragment for `commands`, `table` (null for searchdemo's table) and
-// the practice round `practice` (a round state, or null for none).
-export function writeLink(commands, table, practice = null) {
+// The fragment for `commands`, `table` (null for searchdemo's table), the
+// practice round `practice` (a round state, or null for none) and the
+// language `lang` ('zh', 'en', or null for none).
+export function writeLink(commands, table, practice = null, lang = null) {
   const params = new URLSearchParams();
   if (commands.length > 0) params.set('q', commands.join('\n'));
   if (table !== null) params.set('t', table);
   if (practice !== null) writeRoundState(params, practice);
+  if (lang !== null) params.set('lang', lang);
   const text = params.toString();
   return text === '' ? '' : `#${text}`;
 }

@@ -14,6 +14,8 @@ import {
 } from './generated.js';
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
+import { wordMarkup } from './markup-words.js';
+import { chooseLanguage, connectLanguageSwitch, keepLanguage, LANGUAGES } from './page-language.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
@@ -22,6 +24,7 @@ import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
+import { restoreSession, watchSession } from './session-keep.js';
 import { createTabs } from './tabs.js';
 import { sayFrom } from './catalogue.js';
 import { createDrawingTexts, createTexts } from './texts.js';
@@ -49,7 +52,7 @@ function showErrors(bootTexts) {
 // pays for it a few times a second at most, never once a command.
 const LINK_WRITE_SPACING = 400;
 
-// Writes the link for `state` ({ commands, table, practice }) into the
+// Writes the link for `state` ({ commands, table, practice, lang }) into the
 // address when the page is next idle, at most once in LINK_WRITE_SPACING:
 // off the path from a command to its frame. The address is replaced in the session's
 // history without a navigation; the practice round is kept in `storage`
@@ -64,7 +67,7 @@ function linkWriter(state, storage) {
     if (!pending || stopped) return;
     pending = false;
     lastWrite = performance.now();
-    written = writeLink(state.commands, state.table, state.practice);
+    written = writeLink(state.commands, state.table, state.practice, state.lang);
     if (location.hash !== written) history.replaceState(history.state, '', written === '' ? '#' : written);
     if (state.practice !== null) storeRound(storage, state.practice);
   };
@@ -107,11 +110,54 @@ function placeCodePanel(section, details, slot) {
   narrow.addEventListener('change', place);
 }
 
+// The browser's storage of the kind `kind` ('localStorage' or
+// 'sessionStorage'), or null where it refuses any.
+function browserStorage(kind) {
+  try {
+    return window[kind];
+  } catch {
+    return null;
+  }
+}
+
+// Sets the page's language `language` (a key of LANGUAGES) before its
+// module starts: the markup worded in it and <html lang>. The switch in the
+// header keeps the choice, makes `beforeSwitch()` keep what the link does
+// not hold, and starts the page again in the language chosen, the link
+// naming it. A course site's page has no switch: starting again would end
+// its session with the site.
+function setLanguage(language, storage, inCourse, beforeSwitch) {
+  const { name, htmlLang } = LANGUAGES[language];
+  document.documentElement.lang = htmlLang;
+  if (name !== 'kChinese') wordMarkup(document, BOOT_TEXTS, name);
+  const buttons = [...document.querySelectorAll('[data-language]')];
+  if (inCourse) {
+    buttons[0].parentElement.hidden = true;
+    return;
+  }
+  connectLanguageSwitch(buttons, language, (chosen) => {
+    keepLanguage(storage, chosen);
+    beforeSwitch.run(chosen);
+    const params = new URLSearchParams(location.hash.replace(/^#/, ''));
+    params.set('lang', chosen);
+    history.replaceState(history.state, '', `#${params}`);
+    location.reload();
+  });
+}
+
 async function startPage() {
   const saved = readLink(location.hash);
-  const languageName = 'kChinese';
+  const storage = browserStorage('localStorage');
+  const launch = readCourseLaunch(location.search);
+  const language = chooseLanguage(saved.lang, storage, navigator.languages ?? [navigator.language]);
+  const languageName = LANGUAGES[language].name;
   const bootTexts = BOOT_TEXTS[languageName];
   showErrors(bootTexts);
+  const session = browserStorage('sessionStorage');
+  const saveSession = watchSession(document, session);
+  // Until the page has started, a switch keeps nothing more than the link.
+  const beforeSwitch = { run: () => {} };
+  setLanguage(language, storage, launch !== null, beforeSwitch);
   // Drawn before the module starts, from the size and the words the build
   // read, so that the first frame shows the whole ring.
   const drawingTexts = createDrawingTexts(sayFrom(bootTexts));
@@ -133,14 +179,9 @@ async function startPage() {
   const { DoubleQueueSize } = labs.facts;
   const texts = createTexts(labs.say);
 
-  const storage = (() => {
-    try {
-      return window.localStorage;
-    } catch {
-      return null;
-    }
-  })();
-  const link = { commands: [], table: null, practice: null };
+  const link = {
+    commands: [], table: null, practice: null, lang: Object.hasOwn(LANGUAGES, saved.lang ?? '') ? saved.lang : null,
+  };
   const writer = linkWriter(link, storage);
   let restoring = true;
   const remember = () => {
@@ -155,7 +196,6 @@ async function startPage() {
   // The practice round under way (round-state.js), kept after each line it
   // takes: in the address and the browser's storage, or, when a course
   // site opened the page, reported to it (course-report.js).
-  const launch = readCourseLaunch(location.search);
   const lms = launch === null ? null : connectLms(window, launch.version);
   let report = null;
   let round = null;
@@ -417,6 +457,14 @@ async function startPage() {
   }
   remember();
   writer.flush();
+  beforeSwitch.run = (chosen) => {
+    link.lang = chosen;
+    remember();
+    writer.flush();
+    writer.keepRound();
+    writer.stop();
+    saveSession(`language-${chosen}`);
+  };
 
   // A link pasted into the address bar of an open page starts it afresh.
   window.addEventListener('hashchange', () => {
@@ -429,8 +477,11 @@ async function startPage() {
     if ('disabled' in part) part.disabled = false;
     else part.inert = false;
   }
+  // What the learner had done when the language was switched, if it was.
+  const focusAfterSwitch = restoreSession(document, session);
   byId('start-note').hidden = true;
-  if (!practiceShown) byId('command').focus();
+  if (focusAfterSwitch !== null && byId(focusAfterSwitch) !== null) byId(focusAfterSwitch).focus();
+  else if (!practiceShown) byId('command').focus();
   else if (round !== null && round.over) byId('practice-copy').focus();
   else if (round !== null) byId('practice-answer').focus();
   else byId('practice-id').focus();
