@@ -201,7 +201,7 @@ try {
     + `(${answers.length} answers)`);
 
   // Grading: 10,000 lines, timed from the click on 批改 to the report's
-  // button enabled; meanwhile a timer of 0 ms notes the longest gap between
+  // button enabled, the table showing its first page of rows; meanwhile a timer of 0 ms notes the longest gap between
   // the page's turns.
   const planted = readFileSync(join(repo, 'tests', 'practice', 'class-report.in'), 'utf8').replace(/\n$/, '').split('\n');
   const batch = Array.from({ length: 10000 }, (_, i) => planted[i % planted.length]).join('\n');
@@ -223,7 +223,7 @@ try {
     });
     await page.locator('#grading-form button[type="submit"]').click();
     await page.waitForFunction(() => !document.getElementById('report-download').disabled
-      && document.querySelectorAll('#grading-body tr').length === 10000, null, { timeout: 120_000, polling: 50 });
+      && document.querySelectorAll('#grading-body tr').length === 200, null, { timeout: 120_000, polling: 50 });
     gradings.push(await page.evaluate(() => {
       clearTimeout(window.ticking);
       return { time: performance.now() - window.gradingStart, gap: window.gap };

@@ -764,6 +764,7 @@
     W(kPageReportProgress, "正在统计班级报告：{1}/{2} 行……", \
       "Counting the class report: {1} of {2} lines...") \
     W(kPageReportFileName, "班级报告.csv", "class-report.csv") \
+    W(kPageRowsShown, "第 {1}–{2} 行，共 {3} 行", "Rows {1} to {2} of {3}") \
     W(kPageDemoFailed, "{1} 没能运行：{2}", "{1} could not run: {2}") \
     W(kPageDemoNoReport, "这次运行没有留下记录。", "This run left no record.") \
     W(kPageDequeDemoReads, \
@@ -984,6 +985,9 @@
       "批改结果（每行一个结果码，答对/题数；没答的题算错）", \
       "Grading results (a results code a row, right/questions; a question not answered " \
       "counts as wrong)") \
+    H(kPageGradingPages, "批改结果的页", "Pages of the grading results") \
+    H(kPageRowsPrevious, "上一页", "Previous page") \
+    H(kPageRowsNext, "下一页", "Next page") \
     H(kPageClassReports, "班级报告", "Class reports") \
     H(kPageCourseAbout, \
       "课程包：把一个练习码做成 SCORM 课程包，上传到 Moodle 等课程网站，作为一个活动。学生从课程里打开它，直接开始这一轮练习：每题的答案、得分和结果码都记到课程网站上，关掉后再打开，从离开的那题接着做。课程包里就是这个页面本身，不需要别的服务器。", \

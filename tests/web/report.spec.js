@@ -222,10 +222,38 @@ test('a batch of 10,000 lines is graded in slices: the page answers throughout, 
   const graded = notices.find(({ text }) => text.startsWith('批改了'));
   if (graded.at >= 1000) expect(progress.length, 'a progress line while grading took over a second').toBeGreaterThan(0);
   await expect(page.locator('#grading-notice')).toHaveText(summary.join('\n'), { useInnerText: true });
-  await expect(page.locator('#grading-body tr')).toHaveCount(10000);
   const report = page.getByRole('region', { name: '班级报告' });
   await expect(report.locator('article h2')).toHaveText(consoleReport(input)[0].replace(/^== /, ''));
+  await expectPagesOfRows(page, 10000);
 });
+
+// The grading table shows its `total` rows 200 at a time: the controls say
+// which, turn the pages by keyboard to the last one and back, and a button
+// that can go no further hands the focus to the other.
+async function expectPagesOfRows(page, total) {
+  const pages = page.getByRole('navigation', { name: '批改结果的页' });
+  const rows = page.locator('#grading-body tr');
+  const firstPlace = rows.first().locator('th');
+  const previous = pages.getByRole('button', { name: '上一页' });
+  const next = pages.getByRole('button', { name: '下一页' });
+  await expect(pages).toContainText(`第 1–200 行，共 ${total} 行`);
+  await expect(rows).toHaveCount(200);
+  await expect(firstPlace).toHaveText('第1行');
+  await expect(previous).toBeDisabled();
+  await next.focus();
+  await page.keyboard.press('Enter');
+  await expect(pages).toContainText(`第 201–400 行，共 ${total} 行`);
+  await expect(firstPlace).toHaveText('第201行');
+  const lastFirst = Math.floor((total - 1) / 200) * 200 + 1;
+  for (let first = 401; first <= lastFirst; first += 200) await page.keyboard.press('Enter');
+  await expect(pages).toContainText(`第 ${lastFirst}–${total} 行，共 ${total} 行`);
+  await expect(rows).toHaveCount(total - lastFirst + 1);
+  await expect(rows.last().locator('th')).toHaveText(`第${total}行`);
+  await expect(next).toBeDisabled();
+  await expect(previous).toBeFocused();
+  await page.keyboard.press('Enter');
+  await expect(pages).toContainText(`第 ${lastFirst - 200}–${lastFirst - 1} 行，共 ${total} 行`);
+}
 
 test('a batch pasted while another is graded replaces it: only the later one is shown', async ({ dsdemos }) => {
   test.setTimeout(180_000);
@@ -238,6 +266,7 @@ test('a batch pasted while another is graded replaces it: only the later one is 
   await page.getByRole('button', { name: '批改', exact: true }).click();
   await expect(page.getByRole('button', { name: '下载班级报告 CSV' })).toBeEnabled({ timeout: 120_000 });
   await expect(page.locator('#grading-body tr')).toHaveCount(1);
+  await expect(page.getByRole('navigation', { name: '批改结果的页' })).toBeHidden();
   await expect(page.locator('#grading-notice')).toHaveText(/^批改了 1 个结果码/);
   await expect(page.getByRole('region', { name: '班级报告' }).locator('article')).toHaveCount(1);
 });

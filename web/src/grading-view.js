@@ -9,12 +9,15 @@
 // batch pasted while another is graded replaces it.
 import { saveFile } from './save-file.js';
 import { runInSlices } from './slices.js';
+import { createTablePages } from './table-pages.js';
 
 // How long grading may take before the page says how far it has come.
 export const PROGRESS_AFTER_MS = 500;
 
 // Wires the grading view.
-//   elements  { form, input, notice, table, head, body, download }
+//   elements  { form, input, notice, table, head, body, download, pager,
+//             previous, next, shown }, the last four the controls of the
+//             table's pages (see table-pages.js)
 //   grader    the bridge's grader; names, its enumerations
 //   texts     the page's texts
 //   onGrading()    told as each batch begins to be graded
@@ -28,6 +31,7 @@ export function createGradingView({
 }) {
   const { GradedLine } = names;
   let csv = null;  // the CSV's parts, as bytes, once something was graded
+  const pages = createTablePages({ elements, texts });
 
   const cell = (tag, text, attributes = {}) => {
     const element = document.createElement(tag);
@@ -87,7 +91,7 @@ export function createGradingView({
     elements.download.disabled = true;
     // The rows are put in the table once, at the end: a table that grows
     // while it is shown is laid out again at every slice.
-    const rows = document.createDocumentFragment();
+    const rows = [];
     const parts = [grader.csvHeader()];
     let shown = 0;
     const graded = await runInSlices(lines.length, (i) => {
@@ -95,11 +99,11 @@ export function createGradingView({
       if (row.outcome === GradedLine.kBlank) return;
       shown += 1;
       parts.push(grader.csvRow());
-      rows.append(rowOf(row));
+      rows.push(rowOf(row));
     }, { ...slices, onSlice: (done) => progress(texts.gradingProgress(done, lines.length)) });
     if (!graded) return;
     const summary = grader.summary();
-    elements.body.replaceChildren(rows);
+    pages.show(rows);
     elements.table.hidden = shown === 0;
     csv = parts;
     elements.download.disabled = false;

@@ -102,6 +102,7 @@ export function createTexts(say) {
     copySelected: say('kPageCopySelected'),
     csvFileName: say('kPageCsvFileName'),
     gradingProgress: (done, total) => say('kPageGradingProgress', done, total),
+    rowsShown: (first, last, total) => say('kPageRowsShown', first, last, total),
     reportProgress: (done, total) => say('kPageReportProgress', done, total),
     reportFileName: say('kPageReportFileName'),
 
