@@ -12,7 +12,7 @@
 //   - the script modules reached from the entry (web/src/main.js), bundled
 //     by esbuild into one script and minified, with the module
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
-//     (gzipped, which halves it; the browser unpacks it with its own
+//     (gzipped by zopfli, see gzip-best.mjs; the browser unpacks it with its own
 //     DecompressionStream), the queue's operations as they stand in
 //     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
 //     words the script may need before the module has started (the catalogue's entries
@@ -30,10 +30,10 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
 import { depfileText } from './depfile.mjs';
+import { GzipError, gzipBest } from './gzip-best.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 import { MARKUP_ATTRIBUTES, markupText } from './src/markup-words.js';
 import { DRAWING_WORDS } from './src/texts.js';
@@ -207,7 +207,13 @@ function generatedModule(options, facts, markupNames) {
     if (error instanceof QueueCodeError) fail(error.message);
     throw error;
   }
-  const wasm = gzipSync(read(options.wasm, null), { level: 9 }).toString('base64');
+  let wasm;
+  try {
+    wasm = gzipBest(read(options.wasm, null)).toString('base64');
+  } catch (error) {
+    if (error instanceof GzipError) fail(error.message);
+    throw error;
+  }
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
     + `export const QUEUE_SIZE = ${fact(facts, 'DoubleQueueSize', 'the ring')};\n`
     + `export const BOOT_TEXTS = ${JSON.stringify(bootWords)};\n`
@@ -358,7 +364,9 @@ async function assemble(options) {
   if (options.depfile) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)),
-      fileURLToPath(new URL('depfile.mjs', import.meta.url)), fileURLToPath(new URL('src/markup-words.js', import.meta.url)),
+      fileURLToPath(new URL('depfile.mjs', import.meta.url)),
+      fileURLToPath(new URL('gzip-best.mjs', import.meta.url)),
+      fileURLToPath(new URL('src/markup-words.js', import.meta.url)),
       fileURLToPath(new URL('src/catalogue.js', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
       resolve(options.facts), resolve(options.words), resolve(options['queue-header']), ...inputs];

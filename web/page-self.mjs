@@ -7,7 +7,8 @@
 //
 // Usage: node page-self.mjs PAGE.html   (the page is rewritten in place)
 import { readFileSync, writeFileSync } from 'node:fs';
-import { gunzipSync, gzipSync } from 'node:zlib';
+import { gunzipSync } from 'node:zlib';
+import { GzipError, gzipBest } from './gzip-best.mjs';
 import { PAGE_SELF_ID, pageSelfMark, rebuildPage } from './src/page-self.js';
 
 function fail(message) {
@@ -56,7 +57,14 @@ export function addPageSelf(html) {
     at = end;
   });
   template += marked.slice(at);
-  const page = withBlock(gzipSync(Buffer.from(template, 'utf8'), { level: 9 }).toString('base64'));
+  let packed;
+  try {
+    packed = gzipBest(Buffer.from(template, 'utf8'));
+  } catch (error) {
+    if (error instanceof GzipError) fail(error.message);
+    throw error;
+  }
+  const page = withBlock(packed.toString('base64'));
   const texts = elementTexts(page).map(([start, end]) => page.slice(start, end));
   const blockText = texts[texts.length - 1];
   const rebuilt = rebuildPage(gunzipSync(Buffer.from(blockText, 'base64')).toString('utf8'), texts);

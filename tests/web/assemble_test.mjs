@@ -80,7 +80,7 @@ for (const [name, text] of Object.entries(fixture)) writeFileSync(join(folder, n
 
 // Runs assemble.mjs with `changes` to its usual arguments (a value of null
 // leaves the argument out). Returns { status, stderr, html, depfile }.
-function assemble(changes = {}) {
+function assemble(changes = {}, env = process.env) {
   const options = {
     template: join(folder, 'page.html'),
     style: join(folder, 'style.css'),
@@ -98,7 +98,7 @@ function assemble(changes = {}) {
   rmSync(options.out ?? join(folder, 'none'), { force: true });
   const args = Object.entries(options).filter(([, value]) => value !== null)
     .flatMap(([name, value]) => [`--${name}`, value]);
-  const run = spawnSync(process.execPath, [join(web, 'assemble.mjs'), ...args], { encoding: 'utf8' });
+  const run = spawnSync(process.execPath, [join(web, 'assemble.mjs'), ...args], { encoding: 'utf8', env });
   const readIf = (path) => (run.status === 0 && path ? readFileSync(path, 'utf8') : null);
   return { status: run.status, stderr: run.stderr, html: readIf(options.out), depfile: readIf(options.depfile) };
 }
@@ -271,3 +271,9 @@ for (const [what, files, changes, message] of broken) {
     assert.match(stderr, message);
   });
 }
+
+test('stops with a message where zopfli, which packs the WebAssembly, is missing', () => {
+  const { status, stderr } = assemble({}, { ...process.env, PATH: join(folder, 'no such folder') });
+  assert.equal(status, 1);
+  assert.match(stderr, /^assemble\.mjs: zopfli is missing: install Debian's zopfli/);
+});
