@@ -83,15 +83,14 @@ inline GradeRow GradeRound(const RoundRecord* record)
 
 // --- reading a line --------------------------------------------------------
 
-// The label the round's summary puts before its results code, in either
-// language, and the colons that may follow it, in UTF-8 and in GBK whatever
-// the build: a line copied from either console, a file or the page.
+// A results code may follow the label the round's summary puts before it,
+// in either language, in UTF-8 or in GBK whatever the build, and a colon
+// (Colons): a line copied from either console, a file or the page.
 // The GBK bytes of the catalogue's Chinese label (Msg::kResultsCodeLabel),
 // which a UTF-8 build has no other way to spell.
 constexpr const char GbkResultsLabel[] = "\xBD\xE1\xB9\xFB\xC2\xEB";
 // The GBK bytes of the catalogue's Chinese ellipsis (Msg::kEllipsis).
 constexpr const char GbkEllipsis[] = "\xA1\xAD";
-constexpr const char* LabelColons[] = {u8"：", "\xA3\xBA", ":"};
 constexpr const char ByteOrderMark[] = "\xEF\xBB\xBF";
 
 // Moves `text` past the blanks at its front (the ideographic space among
@@ -177,7 +176,7 @@ inline GradedLine ReadGradedLine(const Line* line, RoundRecord* record, CodeProb
     if (SkipResultsLabel(&text)) {
         labelled = true;
         SkipBlanks(&text);
-        SkipAnyPrefix(&text, LabelColons);
+        SkipAnyPrefix(&text, Colons);
     }
     const TextCursor word = NextWord(&text);
     if (line->too_long) {

@@ -23,10 +23,11 @@
 // What a paper sheet's answer left blank is typed as.
 constexpr char PaperLeftBlank[] = "-";
 
-// The separators of a line typed from paper: in the programs' character
-// set, in UTF-8, in GBK, and ASCII.
-constexpr const char* PaperColons[] = {"：", u8"：", "\xA3\xBA", ":"};
-constexpr const char* PaperSemicolons[] = {"；", u8"；", "\xA3\xBB", ";"};
+// The colons and semicolons a typed line may hold, full-width in UTF-8 and
+// in GBK whatever the build (the programs' own character set is one of the
+// two), and ASCII: a line from either console, a file or the page.
+constexpr const char* Colons[] = {u8"：", "\xA3\xBA", ":"};
+constexpr const char* Semicolons[] = {u8"；", "\xA3\xBB", ";"};
 
 // Why a line typed from paper was refused.
 enum class PaperProblem : int32_t {
@@ -82,7 +83,7 @@ inline bool HoldsPaperColon(TextCursor text)
 {
     const char* colon = nullptr;
     std::size_t length = 0;
-    return FindSeparator(text, PaperColons, &colon, &length) && colon != text.at;
+    return FindSeparator(text, Colons, &colon, &length) && colon != text.at;
 }
 
 // Reads the exercise code and the id before the colon, `head`, into
@@ -134,7 +135,7 @@ inline void ReadPaperLine(TextCursor text, RoundRecord* record, PaperReading* re
     *reading = PaperReading{true, PaperProblem::kNone, 0, 0, 0, 0};
     const char* colon = nullptr;
     std::size_t length = 0;
-    FindSeparator(text, PaperColons, &colon, &length);
+    FindSeparator(text, Colons, &colon, &length);
     RoundRecord read{};
     reading->problem = ReadPaperHead(TextCursor{text.at, colon}, &read);
     if (reading->problem != PaperProblem::kNone) {
@@ -149,7 +150,7 @@ inline void ReadPaperLine(TextCursor text, RoundRecord* record, PaperReading* re
     int32_t given = 0;
     for (bool more = true; more; ++given) {
         const char* semicolon = nullptr;
-        more = FindSeparator(rest, PaperSemicolons, &semicolon, &length);
+        more = FindSeparator(rest, Semicolons, &semicolon, &length);
         const TextCursor answer{rest.at, semicolon};
         rest.at = semicolon + length;
         TextCursor after = rest;

@@ -24,20 +24,10 @@
 #include "practice/round.h"
 #include "practice/slips.h"
 #include "tests/console_text.h"
+#include "tests/line_of.h"
 #include "tests/stdout_capture.h"
 
 namespace {
-
-std::unique_ptr<Line> LineOf(const std::string& text)
-{
-    auto line = std::make_unique<Line>();
-    TextCursor cursor{text.data(), text.data() + text.size()};
-    if (!ReadLine(&cursor, line.get())) {
-        line->length = 0;
-        line->too_long = false;
-    }
-    return line;
-}
 
 LearnerId Id(const std::string& text)
 {

@@ -30,20 +30,10 @@
 #include "practice/results_code.h"
 #include "practice/round.h"
 #include "practice/slips.h"
+#include "tests/line_of.h"
 #include "tests/stdout_capture.h"
 
 namespace {
-
-std::unique_ptr<Line> LineOf(const std::string& text)
-{
-    auto line = std::make_unique<Line>();
-    TextCursor cursor{text.data(), text.data() + text.size()};
-    if (!ReadLine(&cursor, line.get())) {
-        line->length = 0;
-        line->too_long = false;
-    }
-    return line;
-}
 
 ExerciseCode Code(uint64_t seed, int32_t kinds = AllKinds, int32_t count = DefaultQuestions,
                   int32_t per_learner = 0)

@@ -12,17 +12,10 @@
 
 #include "common/line_input.h"
 #include "tests/console_text.h"
+#include "tests/line_of.h"
 #include "tests/stdout_capture.h"
 
 namespace {
-
-Line LineOf(const std::string& text)
-{
-    Line line;
-    TextCursor cursor{text.data(), text.data() + text.size()};
-    ReadLine(&cursor, &line);
-    return line;
-}
 
 Table TableOf(const std::vector<int32_t>& data)
 {
@@ -68,11 +61,11 @@ TEST(RunKeyLine, TakesALineAsSearchlabDoes)
         table.r[0] = -7;
         const Table before = table;
         TableSearch search{1, 2, 3, 4, 5, 6, 7};
-        const Line line = LineOf(ToConsole(c.line));
+        const auto line = LineOf(ToConsole(c.line));
         KeyLine outcome = KeyLine::kIgnored;
         StdoutCapture out;
         EXPECT_EQ(
-            out.Run([&] { outcome = RunKeyLine(&table, &line, &search, Language::kChinese); }),
+            out.Run([&] { outcome = RunKeyLine(&table, line.get(), &search, Language::kChinese); }),
             ToConsole(c.printed));
         EXPECT_EQ(static_cast<int32_t>(outcome), static_cast<int32_t>(c.outcome));
         if (c.outcome == KeyLine::kSearched) {
@@ -91,11 +84,12 @@ TEST(RunKeyLine, RefusesALineTooLong)
 {
     Table table = TableOf({1});
     TableSearch search{};
-    const Line line = LineOf(std::string(LineCapacity + 1, '1'));
+    const auto line = LineOf(std::string(LineCapacity + 1, '1'));
     StdoutCapture out;
     KeyLine outcome = KeyLine::kIgnored;
-    EXPECT_EQ(out.Run([&] { outcome = RunKeyLine(&table, &line, &search, Language::kChinese); }),
-              ToConsole(u8"请输入一个整数（输入 q 退出）\n"));
+    EXPECT_EQ(
+        out.Run([&] { outcome = RunKeyLine(&table, line.get(), &search, Language::kChinese); }),
+        ToConsole(u8"请输入一个整数（输入 q 退出）\n"));
     EXPECT_EQ(static_cast<int32_t>(outcome), static_cast<int32_t>(KeyLine::kRefused));
     EXPECT_EQ(search.steps, 0);
 }
