@@ -517,6 +517,9 @@ test.describe('with the pointers where they stop', () => {
   for (const [width, height] of [[1280, 720], [1366, 768], [1920, 1080]]) {
     for (const colorScheme of ['light', 'dark']) {
       test(`at ${width} px, ${colorScheme}: 原 front and 原 rear are apart from the live labels and every line, at 3:1`, async ({ dsdemos }) => {
+        // Fifteen commands, each measured: close to a minute in Firefox on
+        // a busy machine.
+        test.setTimeout(180_000);
         const { page } = dsdemos;
         await page.setViewportSize({ width, height });
         await page.emulateMedia({ colorScheme });
