@@ -69,11 +69,8 @@ void PrintTo(const EnglishRun& run, std::ostream* out)
 }
 
 const EnglishRun kEnglishRuns[] = {
-    {"dequedemo", Dequedemo},
-    {"searchdemo", Searchdemo},
-    {"dequelab", Dequelab},
-    {"searchlab", Searchlab},
-    {"dspractice", Dspractice},
+    {"dequedemo", Dequedemo}, {"searchdemo", Searchdemo}, {"dequelab", Dequelab},
+    {"searchlab", Searchlab}, {"dspractice", Dspractice},
 };
 
 class EnglishGolden : public testing::TestWithParam<EnglishRun> {};
