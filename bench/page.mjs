@@ -68,12 +68,15 @@ function commandLines(count) {
   return Array.from({ length: count }, (_, i) => cycle[i % cycle.length]);
 }
 
+// The page speaks its learner's language; the figures below find its
+// controls by their Chinese names.
+const locale = 'zh-CN';
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 try {
   // Loads `path` in a fresh context; returns the first contentful paint and
   // the load event's end, and for the page the moment it was ready.
   const load = async (path) => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ locale });
     const page = await context.newPage();
     await page.goto(pathToFileURL(path).href);
     await page.waitForFunction(() => document.readyState === 'complete');
@@ -98,7 +101,7 @@ try {
   const staticLoad = median(staticLoads, 'load');
   const ready = median(pageLoads, 'ready');
 
-  const page = await browser.newPage();
+  const page = await browser.newPage({ locale });
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
   // At each Enter: the time from the key's event to the next animation
