@@ -16,7 +16,8 @@ async function open(page, url = pageUrl()) {
 }
 
 // Every text of the page in a Chinese character, outside the language switch
-// (which names each language in its own words) and the queue's code (which
+// and the course package's choice of language (which name each language in
+// its own words, data-msg-in) and the queue's code (which
 // shows deque/double_queue.h as it stands, its refusals printed in
 // Chinese): its title, its text, and the names, hints and values of its
 // elements, hidden tabs among them.
@@ -28,7 +29,7 @@ function chineseShown(page) {
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
       const parent = node.parentElement;
-      if (!parent.closest('script, style, .language-switch, #queue-code') && cjk.test(node.data)) {
+      if (!parent.closest('script, style, .language-switch, [data-msg-in], #queue-code') && cjk.test(node.data)) {
         found.push(`${parent.closest('[id]')?.id}: ${node.data.trim().slice(0, 80)}`);
       }
     }
