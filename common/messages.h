@@ -1011,6 +1011,7 @@
       "SCORM 1.2（Moodle、Blackboard、Canvas 都收）", \
       "SCORM 1.2 (Moodle, Blackboard and Canvas all take it)") \
     H(kPageScorm2004, "SCORM 2004 第 4 版", "SCORM 2004 4th edition") \
+    H(kPagePackageLanguage, "课程包的语言", "The package's language") \
     H(kPageDownloadPackage, "下载课程包", "Download the course package")
 // clang-format on
 

@@ -166,12 +166,12 @@ WEB_EXPORT void WebPracticeNext(PracticeSession* s)
 }
 
 // Prints the right answer to the current question as the feedback writes
-// it; after WebPracticeAnswer and before WebPracticeNext, the question just
-// answered.
-WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s)
+// it in `language` (PageLanguage); after WebPracticeAnswer and before
+// WebPracticeNext, the question just answered.
+WEB_EXPORT void WebPracticeRightAnswer(const PracticeSession* s, int32_t language)
 {
     const GivenAnswer right = RightAnswer(&s->round.question);
-    PrintAnswer(KindOf(&s->round.question), &right, s->language);
+    PrintAnswer(KindOf(&s->round.question), &right, PageLanguage(language));
     std::fflush(stdout);
 }
 
@@ -191,10 +191,11 @@ WEB_EXPORT int32_t WebPracticeAboutQueue(const PracticeSession* s)
     return IsQueueKind(KindOf(&s->round.question)) ? 1 : 0;
 }
 
-// Prints the current question's heading line alone.
-WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s)
+// Prints the current question's heading line alone, in `language`
+// (PageLanguage).
+WEB_EXPORT void WebPracticeShowHeading(const PracticeSession* s, int32_t language)
 {
-    ShowHeading(&s->round.question, s->language);
+    ShowHeading(&s->round.question, PageLanguage(language));
     std::fflush(stdout);
 }
 

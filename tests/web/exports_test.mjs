@@ -19,10 +19,34 @@ const sources = readdirSync(sourceDir).filter((name) => name.endsWith('.js'))
 // without repeats.
 const namesIn = (texts, pattern) => [...new Set(texts.flatMap((text) => [...text.matchAll(pattern)].map((m) => m[1])))].sort();
 
+// The module's functions `text` (a script's source) uses: called, or handed
+// on as a value (an argument), as `module._WebName(` or `module._WebName,`
+// or `module._WebName)`. A name in a comment, in a string or without the
+// module before it is no use.
+export function functionsUsed(text) {
+  const code = text.replace(/\/\*[\s\S]*?\*\/|\/\/[^\n]*/g, '').replace(/'[^'\n]*'|"[^"\n]*"|`[^`]*`/g, "''");
+  return namesIn([code], /\bmodule\.(_Web\w+)\s*[(,)]/g);
+}
+
 // What is in `a` and not in `b`.
 const missing = (a, b) => a.filter((name) => !b.includes(name));
 
 const startModule = () => startModuleAt(modulePath);
+
+test('a function counts as used where its value is: called or handed on, not named', () => {
+  const cases = [
+    ['module._WebA(s, 1);', ['_WebA']],
+    ['printed(module._WebB, round)', ['_WebB']],
+    ['run(module._WebC)', ['_WebC']],
+    ['// WebPracticeNext then prints: module._WebD(s)', []],
+    ['/* module._WebE(s) */ x();', []],
+    ["const name = 'module._WebF(';", []],
+    ['const names = `module._WebG(`;', []],
+    ['_WebH(s); other._WebI(s);', []],
+    ['const f = module._WebJ;', []],
+  ];
+  for (const [text, used] of cases) assert.deepEqual(functionsUsed(text), used, text);
+});
 
 test('the module is named', () => {
   assert.ok(modulePath, 'DSDEMOS_MODULE names the built module\'s .js');
@@ -30,7 +54,7 @@ test('the module is named', () => {
 
 test('every function the script calls is exported, and every export is called', () => {
   const exported = namesIn([readFileSync(modulePath, 'utf8')], /Module\["(_Web\w+)"\]/g);
-  const called = namesIn(sources.map(({ text }) => text), /\b(_Web\w+)\b/g);
+  const called = [...new Set(sources.flatMap(({ text }) => functionsUsed(text)))].sort();
   assert.ok(exported.length > 0, 'the module exports the bridge\'s functions');
   assert.deepEqual(missing(called, exported), [], 'called by the script but not exported');
   assert.deepEqual(missing(exported, called), [], 'exported but never called');

@@ -1,10 +1,15 @@
 // The page in English: opened by an English browser or a link with
 // lang=en, every tab worded without a Chinese character; the switch in the
 // header, which keeps everything the learner did, a practice round among
-// it; the choice kept for the next visit; and axe-core on the English page.
+// it; the choice kept for the next visit; the teacher's grading of a real
+// batch, its report and its CSVs; and axe-core on the English page.
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import {
-  axe, expect, expectQuiet, pageUrl, test, watch,
+  axe, expect, expectQuiet, pageUrl, savedFile, test, watch,
 } from './support.js';
+import { dspractice } from './practice-support.js';
 
 const CJK = /[\u2e80-\u9fff\u3000-\u303f\uff00-\uffef]/;
 const tabs = ['tab-queue', 'tab-search', 'tab-dequedemo', 'tab-searchdemo', 'tab-practice', 'tab-grading', 'tab-course'];
@@ -16,7 +21,8 @@ async function open(page, url = pageUrl()) {
 }
 
 // Every text of the page in a Chinese character, outside the language switch
-// (which names each language in its own words) and the queue's code (which
+// and the course package's choice of language (which name each language in
+// its own words, data-msg-in) and the queue's code (which
 // shows deque/double_queue.h as it stands, its refusals printed in
 // Chinese): its title, its text, and the names, hints and values of its
 // elements, hidden tabs among them.
@@ -28,7 +34,7 @@ function chineseShown(page) {
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
       const parent = node.parentElement;
-      if (!parent.closest('script, style, .language-switch, #queue-code') && cjk.test(node.data)) {
+      if (!parent.closest('script, style, .language-switch, [data-msg-in], #queue-code') && cjk.test(node.data)) {
         found.push(`${parent.closest('[id]')?.id}: ${node.data.trim().slice(0, 80)}`);
       }
     }
@@ -221,6 +227,81 @@ test.describe('a choice made', () => {
     await open(page, `${url}#lang=zh`);
     await expect(page.locator('html')).toHaveAttribute('lang', 'zh-CN');
     await expect(page.locator('#tab-queue')).toHaveText('队列实验');
+  });
+});
+
+// The text of `locator`'s elements, their names and hints among it, in a
+// Chinese character.
+function chineseIn(locator) {
+  return locator.evaluateAll((elements, pattern) => {
+    const cjk = new RegExp(pattern);
+    const found = [];
+    for (const root of elements) {
+      for (const element of [root, ...root.querySelectorAll('*')]) {
+        for (const node of element.childNodes) {
+          if (node.nodeType === Node.TEXT_NODE && cjk.test(node.data)) found.push(`${element.tagName}: ${node.data.trim().slice(0, 80)}`);
+        }
+        for (const name of ['aria-label', 'title', 'placeholder', 'alt']) {
+          const value = element.getAttribute(name);
+          if (value !== null && cjk.test(value)) found.push(`${element.tagName} ${name}: ${value}`);
+        }
+      }
+    }
+    return found;
+  }, CJK.source);
+}
+
+test.describe('the teacher in English', () => {
+  test.use({ locale: 'en-US' });
+  test('grades a real batch with a refused line: the table, its notices, the class report and both CSVs hold no Chinese, and the CSVs are dspractice --lang en\'s', async ({ page }) => {
+    test.setTimeout(180_000);
+    const url = pageUrl();
+    const seen = watch(page, url);
+    await open(page, url);
+    // Two learners' rounds, ended as a learner ends them: their results codes.
+    const codes = [];
+    for (const [id, answers] of [['s001', ['1 2', '3 4', '5 6']], ['s002', ['0']]]) {
+      await page.locator('#tab-practice').click();
+      await page.locator('#practice-code').fill('E0KAYHKK0KZ1');
+      await page.locator('#practice-id').fill(id);
+      await page.getByRole('button', { name: 'Start', exact: true }).click();
+      codes.push(await endRound(page, answers));
+    }
+    const batch = `${codes[0]}\nnot a results code\n${codes[1]}\n`;
+    await page.locator('#tab-grading').click();
+    await page.getByRole('textbox', { name: 'Results codes to grade' }).fill(batch);
+    await page.getByRole('button', { name: 'Grade', exact: true }).click();
+    await expect(page.locator('#grading-body tr')).toHaveCount(3);
+    await expect(page.locator('#grading-body tr.refused')).toHaveCount(1);
+    await expect(page.locator('#grading-notice')).not.toBeEmpty();
+    await expect(page.locator('#class-reports article')).not.toHaveCount(0);
+    for (const part of ['#grading-table', '#grading-notice', '#class-reports']) {
+      expect(await chineseIn(page.locator(part)), part).toEqual([]);
+    }
+    expect(await chineseShown(page), 'the whole tab').toEqual([]);
+
+    const folder = mkdtempSync(join(tmpdir(), 'dsdemos-english-'));
+    try {
+      const gradesPath = join(folder, 'grades.csv');
+      const reportPath = join(folder, 'report.csv');
+      dspractice(['--lang', 'en', '--grade', '--csv', gradesPath, '--report-csv', reportPath], batch);
+      const csvs = [
+        ['Download the CSV', gradesPath, /^\uFEFFline,state,exercise code,/],
+        ['Download the class report CSV', reportPath, /^\uFEFF?Exercise code,/],
+      ];
+      for (const [button, path, header] of csvs) {
+        const { name, bytes } = await savedFile(page, () => page.getByRole('button', { name: button, exact: true }).click());
+        const text = bytes.toString('utf8');
+        expect(CJK.test(name), `${button}: ${name}`).toBe(false);
+        expect(CJK.test(text), `${button}: ${text.slice(0, 200)}`).toBe(false);
+        expect(text, button).toMatch(header);
+        expect(bytes.equals(readFileSync(path)), `${button}: dspractice --lang en's bytes`).toBe(true);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    seen.requests = seen.requests.filter((request) => !request.startsWith('blob:'));
+    expectQuiet(seen);
   });
 });
 

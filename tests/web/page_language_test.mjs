@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { readLink, writeLink } from '../../web/src/link-state.js';
-import { browserLanguage, chooseLanguage, keepLanguage } from '../../web/src/page-language.js';
+import {
+  browserLanguage, chooseLanguage, courseLanguage, keepLanguage,
+} from '../../web/src/page-language.js';
 
 // A Storage of the test's: `refuse` makes it throw as a browser that keeps
 // nothing does.
@@ -28,6 +30,19 @@ test('the browser\'s languages: the first Chinese or English one, else Chinese',
     [['fr-FR', 'de', 'en-GB', 'zh'], 'en'], [['fr-FR', 'ja'], 'zh'], [[], 'zh'], [['eng', 'zhx'], 'zh'],
   ];
   for (const [languages, expected] of cases) assert.equal(browserLanguage(languages), expected, languages.join());
+});
+
+test('a course package\'s page: the learner\'s preference on the site when Chinese or English, else the package\'s', () => {
+  // [the preference the site holds, the package's language, the result]
+  const cases = [
+    ['zh-CN', 'en', 'zh'], ['en-US', 'zh', 'en'], ['zh_cn', 'en', 'zh'], [' EN ', 'zh', 'en'], ['zh-Hant-TW', 'en', 'zh'],
+    ['fr', 'en', 'en'], ['fr-CA', 'zh', 'zh'], ['', 'en', 'en'], ['zha', 'en', 'en'], ['english', 'zh', 'zh'],
+    ['', null, null], ['de', null, null],
+  ];
+  for (const [preference, made, expected] of cases) assert.equal(courseLanguage(preference, made), expected, `${preference} over ${made}`);
+  // A package without a language (made before packages had one) starts
+  // as any page does.
+  assert.equal(chooseLanguage(courseLanguage('', null), storage({}), ['en-US']), 'en');
 });
 
 test('the link names the language first, then the one the learner chose here, then the browser', () => {

@@ -3,7 +3,8 @@
 // course site of our own (scorm-server.mjs and scorm-harness.html, with
 // scorm-again's API) in both SCORM versions: what the site holds after each
 // answer and at the end, compared with dspractice's round for the same code
-// and id; a close and a reopen; a site that refuses a commit; no site.
+// and id; a close and a reopen; a site that refuses a commit; no site; the
+// package's language, the learner's preference the site holds before it.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -63,20 +64,25 @@ function courseParts(page) {
     code: page.getByRole('textbox', { name: '练习码', exact: true }).and(page.locator('#course-code')),
     pass: page.getByRole('textbox', { name: '及格线（百分比）', exact: true }),
     format: (name) => page.getByRole('radio', { name }),
+    language: (name) => page.getByRole('group', { name: '课程包的语言' }).getByRole('radio', { name, exact: true }),
     make: page.getByRole('button', { name: '下载课程包', exact: true }),
     notice: page.locator('#course-notice'),
   };
 }
 
 // Makes the package of `code` in `version` ('1.2' or '2004') through the
-// page's tab, as a teacher does, and unpacks it into a folder of its own.
+// page's tab, as a teacher does, in `language` ('中文' or 'English'; the
+// page's own when null), and unpacks it into a folder of its own.
 // Returns { name, files (name to bytes, in the zip's order), dir, notice }.
-async function makePackage(page, { code, version, pass = null }) {
+async function makePackage(page, {
+  code, version, pass = null, language = null,
+}) {
   const c = courseParts(page);
   await c.tab.click();
   await c.code.fill(code);
   if (pass !== null) await c.pass.fill(pass);
   await c.format(version === '1.2' ? /^SCORM 1\.2/ : /^SCORM 2004/).check();
+  if (language !== null) await c.language(language).check();
   const { name, bytes: zip } = await savedFile(page, () => c.make.click());
   const files = unzipSync(new Uint8Array(zip));
   const dir = mkdtempSync(join(tmpdir(), 'dsdemos-package-'));
@@ -95,13 +101,21 @@ function launchOf(dir) {
 }
 
 // What the course site keeps of a learner, in each version's terms, for
-// scorm-again's loadFromJSON, with what an earlier session left.
-function siteRecord(version, { id, name = '', suspendData = null }) {
+// scorm-again's loadFromJSON, with what an earlier session left and the
+// learner's language preference (none when null).
+function siteRecord(version, {
+  id, name = '', suspendData = null, language = null,
+}) {
   const resume = suspendData === null ? {} : { suspend_data: suspendData };
+  const preference = language === null ? {} : { [version === '1.2' ? 'student_preference' : 'learner_preference']: { language } };
   if (version === '1.2') {
-    return { core: { student_id: id, student_name: name, entry: suspendData === null ? 'ab-initio' : 'resume' }, ...resume };
+    return {
+      core: { student_id: id, student_name: name, entry: suspendData === null ? 'ab-initio' : 'resume' }, ...resume, ...preference,
+    };
   }
-  return { learner_id: id, learner_name: name, entry: suspendData === null ? 'ab-initio' : 'resume', ...resume };
+  return {
+    learner_id: id, learner_name: name, entry: suspendData === null ? 'ab-initio' : 'resume', ...resume, ...preference,
+  };
 }
 
 // Opens the package in the course site's harness; returns the frame.
@@ -181,18 +195,24 @@ NAMES[2004].incomplete = 'incomplete/unknown';
 let site = null;
 
 const packages = {};
+// The packages made in English, by version.
+const english = {};
 
 test.beforeAll(async ({ browser }) => {
+  // Four packages, each the whole page gzipped and zipped in the browser.
+  test.setTimeout(240_000);
   const page = await browser.newPage();
   await page.goto(pageUrl());
   for (const version of ['1.2', '2004']) packages[version] = await makePackage(page, { code: CODE.toLowerCase(), version });
+  await expect(page.getByRole('radio', { name: '中文', exact: true }), 'the page\'s language chosen at first').toBeChecked();
+  for (const version of ['1.2', '2004']) english[version] = await makePackage(page, { code: CODE, version, language: 'English' });
   await page.close();
   site = await startCourseSite(packages['1.2'].dir);
 });
 
 test.afterAll(async () => {
   await site?.close();
-  for (const made of Object.values(packages)) {
+  for (const made of [...Object.values(packages), ...Object.values(english)]) {
     rmSync(made.dir, { recursive: true, force: true });
     rmSync(`${made.dir}.zip`, { force: true });
   }
@@ -241,7 +261,7 @@ for (const version of ['1.2', '2004']) {
     expect(xpath(`string(//${any('resource')}/@href)`)).toBe(PACKAGE_PAGE);
     expect(xpath(`string(//${any('resource')}/${any('file')}/@href)`)).toBe(PACKAGE_PAGE);
     expect(xpath(`count(//${any('file')})`)).toBe('1');
-    expect(xpath(`string(//${any('item')}/@parameters)`)).toBe(`?course=${version}&code=${CODE}&pass=60`);
+    expect(xpath(`string(//${any('item')}/@parameters)`)).toBe(`?course=${version}&code=${CODE}&pass=60&lang=zh`);
     const title = xpath(`string(//${any('item')}/${any('title')})`);
     expect(title).toContain(CODE);
     expect(title).toContain('共4题');
@@ -499,6 +519,82 @@ test('a site that refuses to set a value: the page gives its error number and te
     await own.close();
   }
 });
+
+// Whether the page in `frame` speaks `language` ('zh' or 'en'): its
+// <html lang>, a tab's name, and no language switch.
+async function expectLanguage(frame, language) {
+  await expect(frame.locator('html')).toHaveAttribute('lang', language === 'en' ? 'en' : 'zh-CN');
+  await expect(frame.locator('#tab-practice')).toHaveText(language === 'en' ? 'Practice' : '练习');
+  await expect(frame.locator('#language-en')).toBeHidden();
+}
+
+// What the course site holds of a round once it is over: the score, the
+// status, the interactions, the state, the comments.
+function roundRecord(own, version) {
+  const names = NAMES[version];
+  return {
+    status: names.status(own),
+    raw: names.raw(own),
+    interactions: interactions(own, version),
+    suspendData: names.suspendData(own),
+    comments: names.comments(own),
+  };
+}
+
+for (const version of ['1.2', '2004']) {
+  test(`SCORM ${version}: a package made in English opens in English; the learner's preference on the site, Chinese or English, goes first, another does not`, async ({ page }) => {
+    // The preference the site holds (none when null), the package's
+    // language, and the language the page starts in.
+    const cases = [
+      { preference: null, made: 'en', shown: 'en' },
+      { preference: 'zh-CN', made: 'en', shown: 'zh' },
+      { preference: 'en-US', made: 'zh', shown: 'en' },
+      { preference: 'fr', made: 'en', shown: 'en' },
+      { preference: 'fr', made: 'zh', shown: 'zh' },
+      { preference: '', made: 'en', shown: 'en' },
+    ];
+    const sites = { zh: await siteFor(version), en: await startCourseSite(english[version].dir) };
+    try {
+      for (const { preference, made, shown } of cases) {
+        const dir = (made === 'en' ? english : packages)[version].dir;
+        const frame = await openInSite(page, sites[made], {
+          version, record: siteRecord(version, { id: 'learner-9', language: preference }), launch: launchOf(dir),
+        });
+        await expect(frame.locator('#practice-answer'), `${preference} over ${made}`).toBeFocused();
+        await expectLanguage(frame, shown);
+      }
+    } finally {
+      await sites.zh.close();
+      await sites.en.close();
+    }
+  });
+
+  test(`SCORM ${version}: the same answers in the English package and the Chinese one record the same results code, score and everything else`, async ({ page }) => {
+    const id = 'learner-10';
+    const rights = rightAnswers(CODE, id);
+    const typed = [rights[0].right, wrongAnswer(rights[1].right), rights[2].right, wrongAnswer(rights[3].right)];
+    const records = {};
+    for (const [language, made] of [['zh', packages[version]], ['en', english[version]]]) {
+      const own = await startCourseSite(made.dir);
+      try {
+        const frame = await openInSite(page, own, { version, record: siteRecord(version, { id }), launch: launchOf(made.dir) });
+        await expectLanguage(frame, language);
+        const p = { answer: frame.locator('#practice-answer'), next: frame.locator('#practice-next') };
+        await expect(p.answer).toBeFocused();
+        await answerAll(p, typed);
+        await expect(frame.locator('#practice-results-code')).not.toBeEmpty();
+        await expect.poll(() => NAMES[version].status(own)).toBe(NAMES[version].failed);
+        records[language] = roundRecord(own, version);
+        expect(records[language].comments).toBe(await frame.locator('#practice-results-code').textContent());
+      } finally {
+        await own.close();
+      }
+    }
+    expect(records.en).toEqual(records.zh);
+    expect(records.zh.raw).toBe('50');
+    expect(graded(records.en.comments)).toEqual({ id, right: 2, total: 4 });
+  });
+}
 
 for (const colorScheme of ['light', 'dark']) {
   test(`axe-core finds nothing serious or critical on 课程包, ${colorScheme}, and it does not scroll sideways at 360 px`, async ({ dsdemos }) => {

@@ -94,18 +94,22 @@ test('the manifest escapes what it is given, and xmllint reads it with the title
   try {
     for (const version of ['1.2', '2004']) {
       const path = join(dir, `${version}.xml`);
-      writeFileSync(path, manifestText({ version, code: 'ABC', title, passMark: 75 }));
+      writeFileSync(path, manifestText({
+        version, code: 'ABC', title, passMark: 75, language: 'en',
+      }));
       const xpath = (expression) => spawnSync('xmllint', ['--xpath', expression, path], { encoding: 'utf8' });
       const titleRead = xpath('string(//*[local-name()="item"]/*[local-name()="title"])');
       if (titleRead.error !== undefined) continue;
       assert.equal(titleRead.status, 0, titleRead.stderr);
       assert.equal(titleRead.stdout.trim(), title);
-      assert.equal(xpath('string(//*[local-name()="item"]/@parameters)').stdout.trim(), `?course=${version}&code=ABC&pass=75`);
+      assert.equal(xpath('string(//*[local-name()="item"]/@parameters)').stdout.trim(), `?course=${version}&code=ABC&pass=75&lang=en`);
     }
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
-  const made = coursePackage({ version: '2004', code: 'ABC', title, passMark: 60, page: new Uint8Array([1, 2]), pageName: 'p' });
+  const made = coursePackage({
+    version: '2004', code: 'ABC', title, passMark: 60, page: new Uint8Array([1, 2]), pageName: 'p', language: 'zh',
+  });
   assert.equal(made.name, 'p-ABC-scorm2004.zip');
   assert.deepEqual(Object.keys(unzipSync(made.bytes)), ['imsmanifest.xml', 'dsdemos.html']);
 });
@@ -120,10 +124,17 @@ test('a round\'s state comes back from its text whatever its lines hold', () => 
   assert.equal(roundStateText(cases[1]).includes('\n'), false, 'one line of text, for any course site');
 });
 
-test('the launch address: version, code and pass mark; anything else is the page as always', () => {
-  assert.deepEqual(readCourseLaunch('?course=1.2&code=ABC&pass=75'), { version: '1.2', code: 'ABC', passMark: 75 });
-  assert.deepEqual(readCourseLaunch('?course=2004&code=ABC'), { version: '2004', code: 'ABC', passMark: 60 });
-  assert.deepEqual(readCourseLaunch('?course=2004&code=ABC&pass=x'), { version: '2004', code: 'ABC', passMark: 60 });
+test('the launch address: version, code, pass mark and language; anything else is the page as always', () => {
+  assert.deepEqual(readCourseLaunch('?course=1.2&code=ABC&pass=75&lang=en'), {
+    version: '1.2', code: 'ABC', passMark: 75, language: 'en',
+  });
+  // A package made before packages had a language names none.
+  assert.deepEqual(readCourseLaunch('?course=2004&code=ABC'), {
+    version: '2004', code: 'ABC', passMark: 60, language: null,
+  });
+  assert.deepEqual(readCourseLaunch('?course=2004&code=ABC&pass=x&lang=zh'), {
+    version: '2004', code: 'ABC', passMark: 60, language: 'zh',
+  });
   for (const search of ['', '?code=ABC', '?course=1.3&code=ABC', '?course=1.2']) assert.equal(readCourseLaunch(search), null, search);
   const marks = [['0', 0], ['100', 100], [' 60 ', 60], ['101', null], ['-1', null], ['6.5', null], ['', null], ['1e2', null]];
   for (const [text, mark] of marks) assert.equal(readPassMark(text), mark, text);

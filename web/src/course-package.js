@@ -33,10 +33,15 @@ const FORMATS = {
 };
 
 // The text of imsmanifest.xml for the exercise `code` (as the C++ writes
-// it) titled `title`, passed at `passMark` percent, in `version`.
-export function manifestText({ version, code, title: titleText, passMark }) {
+// it) titled `title`, passed at `passMark` percent, its page in `language`
+// ('zh' or 'en'), in `version`.
+export function manifestText({
+  version, code, title: titleText, passMark, language,
+}) {
   const format = FORMATS[version];
-  const parameters = `?${launchParameters({ version, code, passMark })}`;
+  const parameters = `?${launchParameters({
+    version, code, passMark, language,
+  })}`;
   const title = escapeXml(titleText);
   return [
     '<?xml version="1.0" encoding="UTF-8"?>',
@@ -66,9 +71,14 @@ export function manifestText({ version, code, title: titleText, passMark }) {
 }
 
 // The package: { name, bytes }, the zip of the manifest and the page's
-// bytes `page`, named `<pageName>-<code>-scorm12.zip` or `...-scorm2004.zip`.
-export function coursePackage({ version, code, title, passMark, page, pageName }) {
-  const manifest = new TextEncoder().encode(manifestText({ version, code, title, passMark }));
+// bytes `page`, named `<pageName>-<code>-scorm12.zip` or `...-scorm2004.zip`,
+// its page in `language`.
+export function coursePackage({
+  version, code, title, passMark, page, pageName, language,
+}) {
+  const manifest = new TextEncoder().encode(manifestText({
+    version, code, title, passMark, language,
+  }));
   return {
     name: `${pageName}-${code}-${FORMATS[version].fileSuffix}.zip`,
     bytes: storedZip([{ name: 'imsmanifest.xml', bytes: manifest }, { name: PACKAGE_PAGE, bytes: page }]),

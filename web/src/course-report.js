@@ -24,6 +24,12 @@ function sessionTime(version, seconds) {
   return `${two(hours)}:${two(minutes)}:${two(rest)}`;
 }
 
+// The learner's language preference `lms` (connected and started) holds,
+// a language tag, or '' when it holds none or refuses to give it.
+export const learnerLanguage = (lms) => lms.get(
+  lms.version === SCORM_12 ? 'cmi.student_preference.language' : 'cmi.learner_preference.language',
+);
+
 // The score as a percentage of the round's questions, to two decimals.
 const percent = (right, total) => (total > 0 ? Math.round((right * 10000) / total) / 100 : 0);
 

@@ -7,11 +7,18 @@ import { pageBytes } from './page-self.js';
 import { saveFile } from './save-file.js';
 
 // Wires the tab.
-//   elements  { form, code, pass, formats (the radio buttons), notice }
+//   elements  { form (its radio buttons course-language: the package's
+//             language), code, pass, formats (the radio buttons), notice }
 //   course    the bridge's course part: checkCode(text)
 //   texts     the page's texts
 //   doc       the page's document, whose bytes go into the package
-export function createCourseView({ elements, course, texts, doc }) {
+//   language  the page's language ('zh' or 'en'), the package's until
+//             another is chosen
+export function createCourseView({
+  elements, course, texts, doc, language,
+}) {
+  const languages = elements.form.elements['course-language'];
+  languages.value = language;
   elements.form.addEventListener('submit', async (event) => {
     event.preventDefault();
     const checked = course.checkCode(elements.code.value);
@@ -34,6 +41,7 @@ export function createCourseView({ elements, course, texts, doc }) {
     }
     const made = coursePackage({
       version, code: checked.code, title: texts.packageTitle(checked.code, checked.output), passMark, page,
+      language: languages.value,
       pageName: texts.packagePageName,
     });
     saveFile(doc, made.name, new Blob([made.bytes], { type: 'application/zip' }));

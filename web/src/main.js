@@ -5,7 +5,7 @@
 // has.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { readCourseLaunch } from './course-launch.js';
-import { createCourseReport } from './course-report.js';
+import { createCourseReport, learnerLanguage } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
@@ -15,7 +15,9 @@ import {
 import { readLink, writeLink } from './link-state.js';
 import { connectLms } from './lms.js';
 import { wordMarkup } from './markup-words.js';
-import { chooseLanguage, connectLanguageSwitch, keepLanguage, LANGUAGES } from './page-language.js';
+import {
+  chooseLanguage, connectLanguageSwitch, courseLanguage, keepLanguage, LANGUAGES,
+} from './page-language.js';
 import { createPracticeView } from './practice-view.js';
 import { createPredictView } from './predict-view.js';
 import { createQueueView } from './queue-view.js';
@@ -149,7 +151,15 @@ async function startPage() {
   const saved = readLink(location.hash);
   const storage = browserStorage('localStorage');
   const launch = readCourseLaunch(location.search);
-  const language = chooseLanguage(saved.lang, storage, navigator.languages ?? [navigator.language]);
+  // A course site's session starts first: the learner's language preference
+  // it holds goes before the package's language.
+  const lms = launch === null ? null : connectLms(window, launch.version);
+  const lmsStarted = lms !== null && lms.start();
+  const language = chooseLanguage(
+    launch === null ? saved.lang : courseLanguage(lmsStarted ? learnerLanguage(lms) : '', launch.language),
+    storage,
+    navigator.languages ?? [navigator.language],
+  );
   const languageName = LANGUAGES[language].name;
   const bootTexts = BOOT_TEXTS[languageName];
   showErrors(bootTexts);
@@ -174,6 +184,8 @@ async function startPage() {
   } catch (error) {
     showProblem(bootTexts.kPageStartFailed.replace('{1}', error.message));
     byId('start-note').hidden = true;
+    // No round can be reported: the course site's session ends at once.
+    if (lmsStarted) lms.finish();
     return;
   }
   const { DoubleQueueSize } = labs.facts;
@@ -196,7 +208,6 @@ async function startPage() {
   // The practice round under way (round-state.js), kept after each line it
   // takes: in the address and the browser's storage, or, when a course
   // site opened the page, reported to it (course-report.js).
-  const lms = launch === null ? null : connectLms(window, launch.version);
   let report = null;
   let round = null;
   let replaying = false;
@@ -400,6 +411,7 @@ async function startPage() {
     course: practice.course,
     texts,
     doc: document,
+    language,
   });
   createTabs(document.querySelector('[role="tablist"]'));
 
@@ -414,7 +426,7 @@ async function startPage() {
   };
   const courseProblem = (error) => courseLine(error === null ? texts.lmsSaved : texts.lmsRefused(error));
   let practiceShown = false;
-  if (lms !== null && !lms.start()) {
+  if (lms !== null && !lmsStarted) {
     courseLine(texts.lmsStartRefused(lms.error()));
   } else if (lms !== null) {
     // Opened by a course site: the round of the package's exercise, for

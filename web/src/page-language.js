@@ -12,15 +12,28 @@ export const LANGUAGES = Object.freeze({
 
 const STORAGE_KEY = 'dsdemos-language';
 
+// The language ('zh' or 'en') the language tag `tag` names ('zh-CN',
+// 'en_US', 'EN'), by its primary part; null for any other.
+export function tagLanguage(tag) {
+  const primary = String(tag).trim().toLowerCase().split(/[-_]/)[0];
+  return Object.hasOwn(LANGUAGES, primary) ? primary : null;
+}
+
 // The language ('zh' or 'en') of a browser whose languages, best first, are
 // `browserLanguages` (BCP 47 tags, as navigator.languages holds them).
 export function browserLanguage(browserLanguages) {
   for (const tag of browserLanguages) {
-    const primary = String(tag).toLowerCase().split('-')[0];
-    if (primary === 'zh' || primary === 'en') return primary;
+    const language = tagLanguage(tag);
+    if (language !== null) return language;
   }
   return 'zh';
 }
+
+// The language a course package's page starts in: the learner's preference
+// the course site holds (`preference`, a language tag; '' for none) when it
+// is Chinese or English, else the package's `packageLanguage` (the launch's
+// lang, or null). chooseLanguage takes it as it takes the link's.
+export const courseLanguage = (preference, packageLanguage) => tagLanguage(preference) ?? packageLanguage;
 
 // The page's language: `fromLink` (the link's lang, or null), else what
 // `storage` (localStorage, or null) keeps, else the browser's.

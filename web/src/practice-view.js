@@ -32,11 +32,15 @@ const RECORD_MAX_CHARS = 400_000;
 //               resultsCode }, where line is null for the end alone;
 //               number, total and heading are the question's (its number,
 //               the round's size, its heading line); right is the right
-//               answer as the feedback writes it; answered is false for q
-//               and the end
+//               answer as the feedback writes it; heading and right in
+//               Chinese whatever the page's language, so that what a course
+//               site records of them is the same in every language;
+//               answered is false for q and the end
 // Returns { start(code, id), resume(state) }.
 export function createPracticeView({ elements, drawings, round, names, texts, seed, onRound, onAnswer = () => {} }) {
-  const { QuestionKind, PracticeStart, Verdict } = names;
+  const {
+    QuestionKind, PracticeStart, Verdict, Language,
+  } = names;
   const box = createRefusedLineBox(elements.answer);
   // Where the question stands above the answer box rather than beside it.
   const narrow = window.matchMedia('(max-width: 59.99rem)');
@@ -209,7 +213,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
   const answer = () => {
     const line = elements.answer.value;
     const question = round.question();
-    const heading = round.heading();
+    const heading = round.heading(Language.kChinese);
     const { result, output } = round.answer(line);
     const told = (answered, right) => onAnswer({
       line, number: question.number, total: question.total, heading, right, answered,
@@ -236,7 +240,7 @@ export function createPracticeView({ elements, drawings, round, names, texts, se
       return;
     }
     record(output);
-    const right = round.rightAnswer();
+    const right = round.rightAnswer(Language.kChinese);
     reading = true;
     box.accept();
     elements.answer.readOnly = true;

@@ -219,6 +219,7 @@ export function createBridge(createModule, wasmBase64, languageName) {
         GradedLine: schema.enumeration('GradedLine'),
         ReportColumn: schema.enumeration('ReportColumn'),
         PracticeStart: schema.enumeration('PracticeStart'),
+        Language: schema.enumeration('Language'),
       },
       course: {
         // Checks an exercise code for a course package; returns { code,
@@ -254,16 +255,18 @@ export function createBridge(createModule, wasmBase64, languageName) {
         // (or the round's end) after an answer, then the prompt.
         next: () => printed(module._WebPracticeNext, round),
         // The right answer to the question just answered, as the feedback
-        // writes it: after answer() and before next().
-        rightAnswer: () => printed(module._WebPracticeRightAnswer, round),
+        // writes it in the Language `as` (the session's when left out):
+        // after answer() and before next().
+        rightAnswer: (as = language) => printed(module._WebPracticeRightAnswer, round, as),
         question: () => readQuestion(module._WebPracticeQuestion(round)),
         // Whether the current question is about the queue (or the search).
         aboutQueue: () => module._WebPracticeAboutQueue(round) === 1,
         end: () => readEnd(module._WebPracticeEnd(round)),
         // The question's heading, commands or key, and what to answer.
         text: () => printed(module._WebPracticeShowQuestion, round).replace(/\n$/, ''),
-        // The question's heading line alone, as the C++ words it.
-        heading: () => printed(module._WebPracticeShowHeading, round).replace(/\n$/, ''),
+        // The question's heading line alone, as the C++ words it in the
+        // Language `as` (the session's when left out).
+        heading: (as = language) => printed(module._WebPracticeShowHeading, round, as).replace(/\n$/, ''),
         // The current question's queue as a QueueStep record of a line that
         // ran nothing, for the ring.
         step: () => readQueueStep(module._WebPracticeStep(round)),
