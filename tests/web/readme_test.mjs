@@ -1,8 +1,9 @@
 // The two READMEs, README.md and README.zh-CN.md, held together: each links
 // the other in its first lines; they have as many `##` headings; the sh
 // blocks of the quick start (which CI and tools/fresh-check run from the
-// English one) are the very same commands in both; every picture and every
-// relative link named in one is named in the other and exists. And each of
+// English one) are the very same commands in both; every relative link
+// named in one is named in the other and exists, and so is every picture,
+// in the README's own language (web/picture-X-en.png, web/picture-X-zh.png). And each of
 // these checks catches a Chinese README that has drifted.
 // Run by Node's test runner (ctest's page_build).
 import assert from 'node:assert/strict';
@@ -101,9 +102,16 @@ function faults(chineseText) {
     found.quickStart.push(`the quick start's sh blocks differ: ${JSON.stringify(blocks)}`);
   }
   const targets = [linkTargets(english.text, zh.name), linkTargets(zh.text, english.name)];
+  // A picture of the page in the README's own language, web/picture-X-en.png
+  // in README.md, web/picture-X-zh.png in README.zh-CN.md, stands for the
+  // same picture in both.
+  const same = targets.map((list, index) => list.map((target) => target.replace(
+    new RegExp(`-${['en', 'zh'][index]}\\.png$`),
+    '-{language}.png',
+  )));
   for (const [index, readme] of [english, zh].entries()) {
-    for (const target of targets[index]) {
-      if (!targets[1 - index].includes(target)) {
+    for (const [at, target] of targets[index].entries()) {
+      if (!same[1 - index].includes(same[index][at])) {
         found.targets.push(`${target} is named in ${readme.name} alone`);
       }
       if (isRelative(target) && !existsSync(join(root, target))) {
@@ -145,8 +153,9 @@ const drifts = [
   ['a quick start command changed', (text) => text.replace('tools/setup test && tools/test', 'tools/setup test; tools/test'), 'quickStart'],
   ['a quick start command translated into a comment', (text) => text.replace('```sh\ntools/setup test', '```sh\n# 测试\ntools/setup test'), 'quickStart'],
   ['a quick start block no longer sh', (text) => text.replace('```sh\ntools/setup build', '```\ntools/setup build'), 'quickStart'],
-  ['a picture left out', (text) => text.replace(/^!\[[^\]]*\]\(web\/picture-report\.png\)\n/m, ''), 'targets'],
-  ['a picture renamed', (text) => text.replace('(web/picture-queue.png)', '(web/picture-queue-zh.png)'), 'targets'],
+  ['a picture left out', (text) => text.replace(/^!\[[^\]]*\]\(web\/picture-report-zh\.png\)\n/m, ''), 'targets'],
+  ['a picture renamed', (text) => text.replace('(web/picture-queue-zh.png)', '(web/picture-queue-new-zh.png)'), 'targets'],
+  ['the English picture in its place', (text) => text.replace('(web/picture-queue-zh.png)', '(web/picture-queue-en.png)'), 'targets'],
   ['a link to a file that does not exist', (text) => text.replace('(docs/SCORM.md)', '(docs/SCORM.zh-CN.md)'), 'targets'],
 ];
 
