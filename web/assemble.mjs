@@ -12,7 +12,8 @@
 //   - the script modules reached from the entry (web/src/main.js), bundled
 //     by esbuild into one script and minified, with the module
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
-//     (gzipped by zopfli, see gzip-best.mjs; the browser unpacks it with its own
+//     (gzipped by zopfli, see gzip-best.mjs, as text, see
+//     src/seven-bit.js; the browser unpacks it with its own
 //     DecompressionStream), the queue's operations as they stand in
 //     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
 //     words the script may need before the module has started (the catalogue's entries
@@ -36,6 +37,7 @@ import { depfileText } from './depfile.mjs';
 import { GzipError, gzipBest } from './gzip-best.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 import { MARKUP_ATTRIBUTES, markupText } from './src/markup-words.js';
+import { encodeSevenBit } from './src/seven-bit.js';
 import { DRAWING_WORDS } from './src/texts.js';
 
 const required = ['template', 'style', 'entry', 'module', 'wasm', 'facts', 'words', 'queue-header', 'commands-header',
@@ -209,7 +211,7 @@ function generatedModule(options, facts, markupNames) {
   }
   let wasm;
   try {
-    wasm = gzipBest(read(options.wasm, null)).toString('base64');
+    wasm = encodeSevenBit(gzipBest(read(options.wasm, null)));
   } catch (error) {
     if (error instanceof GzipError) fail(error.message);
     throw error;
@@ -217,7 +219,7 @@ function generatedModule(options, facts, markupNames) {
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
     + `export const QUEUE_SIZE = ${fact(facts, 'DoubleQueueSize', 'the ring')};\n`
     + `export const BOOT_TEXTS = ${JSON.stringify(bootWords)};\n`
-    + `export const MODULE_WASM = '${wasm}';\n`;
+    + `export const MODULE_WASM = ${JSON.stringify(wasm)};\n`;
 }
 
 // esbuild's messages, one line each, as the build prints them.
@@ -367,6 +369,7 @@ async function assemble(options) {
       fileURLToPath(new URL('depfile.mjs', import.meta.url)),
       fileURLToPath(new URL('gzip-best.mjs', import.meta.url)),
       fileURLToPath(new URL('src/markup-words.js', import.meta.url)),
+      fileURLToPath(new URL('src/seven-bit.js', import.meta.url)),
       fileURLToPath(new URL('src/catalogue.js', import.meta.url)), resolve(options['commands-header']),
       resolve(options.template), resolve(options.style), resolve(options.module), resolve(options.wasm),
       resolve(options.facts), resolve(options.words), resolve(options['queue-header']), ...inputs];

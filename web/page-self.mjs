@@ -1,7 +1,7 @@
 // Ends the assembled page with the block it rebuilds its own file from,
 // for the course package (see src/page-self.js): the page's text, gzipped,
-// in base64, with the text of each script and style element replaced by its
-// mark. Refuses a page that already holds the block, holds a mark or a
+// as text (src/seven-bit.js), with the text of each script and style element
+// replaced by its mark. Refuses a page that already holds the block, holds a mark or a
 // carriage return (which the browser would not keep), or that the block
 // would not rebuild to the byte.
 //
@@ -10,6 +10,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { gunzipSync } from 'node:zlib';
 import { GzipError, gzipBest } from './gzip-best.mjs';
 import { PAGE_SELF_ID, pageSelfMark, rebuildPage } from './src/page-self.js';
+import { decodeSevenBit, encodeSevenBit } from './src/seven-bit.js';
 
 function fail(message) {
   console.error(`page-self.mjs: ${message}`);
@@ -64,10 +65,10 @@ export function addPageSelf(html) {
     if (error instanceof GzipError) fail(error.message);
     throw error;
   }
-  const page = withBlock(packed.toString('base64'));
+  const page = withBlock(encodeSevenBit(packed));
   const texts = elementTexts(page).map(([start, end]) => page.slice(start, end));
   const blockText = texts[texts.length - 1];
-  const rebuilt = rebuildPage(gunzipSync(Buffer.from(blockText, 'base64')).toString('utf8'), texts);
+  const rebuilt = rebuildPage(gunzipSync(decodeSevenBit(blockText)).toString('utf8'), texts);
   if (rebuilt !== page) fail('the block does not rebuild the page');
   return page;
 }

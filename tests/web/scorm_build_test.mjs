@@ -17,6 +17,7 @@ import { readCourseLaunch, readPassMark } from '../../web/src/course-launch.js';
 import { coursePackage, manifestText } from '../../web/src/course-package.js';
 import { rebuildPage } from '../../web/src/page-self.js';
 import { roundStateFromText, roundStateText } from '../../web/src/round-state.js';
+import { decodeSevenBit } from '../../web/src/seven-bit.js';
 import { crc32, storedZip } from '../../web/src/zip.js';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -26,7 +27,7 @@ const builtPage = process.env.DSDEMOS_PAGE || join(repo, 'build-web', 'web', 'ds
 // texts of its script and style elements, the last being the block's.
 function rebuilt(html) {
   const texts = elementTexts(html).map(([start, end]) => html.slice(start, end));
-  return rebuildPage(gunzipSync(Buffer.from(texts.at(-1), 'base64')).toString('utf8'), texts);
+  return rebuildPage(gunzipSync(decodeSevenBit(texts.at(-1))).toString('utf8'), texts);
 }
 
 test('the built page rebuilds itself to the byte from its block', { skip: !existsSync(builtPage) && 'no built page' }, () => {

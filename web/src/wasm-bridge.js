@@ -9,14 +9,7 @@
 import { readTexts, sayFrom } from './catalogue.js';
 import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
-
-// The bytes of base64 text `text`.
-export function decodeBase64(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; i += 1) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
+import { decodeSevenBit } from './seven-bit.js';
 
 // Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
 // cut one byte past the longest line the C++ reads whole (`facts`'
@@ -41,14 +34,14 @@ export function gunzip(bytes) {
 }
 
 // A bridge over the Emscripten module factory `createModule` and the
-// module's WebAssembly, gzipped, as base64 `wasmBase64`, whose sessions
-// speak the language named `languageName` (a name of the module's
+// module's WebAssembly, gzipped, as text `wasmText` (seven-bit.js), whose
+// sessions speak the language named `languageName` (a name of the module's
 // enumeration Language: 'kChinese' or 'kEnglish'). The WebAssembly is
 // unpacked and compiled once, at once, off the page's main thread; every
 // module started shares that compilation. Returns { startLabs(),
 // startPractice(), runDemo(name, input) }.
-export function createBridge(createModule, wasmBase64, languageName) {
-  const compiled = gunzip(decodeBase64(wasmBase64)).then((bytes) => WebAssembly.compile(bytes));
+export function createBridge(createModule, wasmText, languageName) {
+  const compiled = gunzip(decodeSevenBit(wasmText)).then((bytes) => WebAssembly.compile(bytes));
 
   // Starts a module with `input` as its standard input and returns
   // { module, schema, language, say, takeOutput, takeBytes, withText }: the
