@@ -495,6 +495,12 @@
       "without a sentinel makes {5} index tests\n") \
     M(kKeyWrong, "  错答 ", "  Wrong ") \
     M(kKeySlipName, "：{1}\n", ": {1}\n") \
+    /* web/practice_bridge.cpp: a class's worksheets */ \
+    M(kSheetBadId, "名单第{1}行“{2}”不能用，已略去：", "Class list line {1}, \"{2}\", is left out: ") \
+    M(kSheetTooMany, "名单太长：最多{1}份\n", "The class list is too long: {1} sheets at most\n") \
+    M(kSheetNeedsIds, "这个练习码每人题目不同，要写学号\n", "This code needs learners' ids\n") \
+    M(kSheetNumber, "第{1}份\n", "Sheet {1}\n") \
+    M(kSheetName, "姓名：____________\n", "Name: ____________\n") \
     M(kKeyBadFileId, "{1}: {2} 第{3}行的学号“{4}”不能用，已略去：", \
       "{1}: {2} line {3}: the learner id \"{4}\" cannot be used and is left out: ") \
     M(kKeyBadOptionId, "{1}: --id 的学号“{2}”不能用，已略去：", \
@@ -815,12 +821,6 @@
       "by a fixed rule into an id these programs take).") \
     W(kPageCourseCodeRefused, "课程包里的练习码有误：{1}", "The course package's exercise code is wrong: {1}") \
     /* web/practice_bridge.cpp, web/src/sheets-view.js: worksheets and their key */ \
-    W(kPageSheetBadId, "名单第{1}行“{2}”不能用，已略去：", "Class list line {1}, \"{2}\", is left out: ") \
-    W(kPageSheetTooMany, "名单太长：最多{1}份\n", "The class list is too long: {1} sheets at most\n") \
-    W(kPageSheetNeedsIds, "这个练习码每人题目不同，名单要写学号\n", \
-      "This code's questions differ for each learner: list their ids\n") \
-    W(kPageSheetNumber, "第{1}份\n", "Sheet {1}\n") \
-    W(kPageSheetName, "姓名：____________\n", "Name: ____________\n") \
     W(kPageSheetsReady, "已排好{1}份，请用浏览器打印", "{1} laid out: print them from the browser") \
     W(kPageUnknownError, "未知", "unknown") \
     W(kPageLmsRefused, \

@@ -43,6 +43,30 @@ void PromptIfWaiting(const PracticeRound* round)
     std::fflush(stdout);
 }
 
+// Reads the `length` bytes at `text`, taken into `line`, as one exercise
+// code into `code`, as WebPracticeStart reads a code typed (nothing but
+// blanks is a code of the wrong length). Returns true; or false, `code`
+// unchanged, having printed in `language` why the code was refused.
+bool ReadCodeText(const char* text, int32_t length, Line* line, ExerciseCode* code,
+                  Language language)
+{
+    TakeText(text, length, line);
+    TextCursor words = WholeLine(line);
+    const TextCursor word = NextWord(&words);
+    ExerciseCode exercise{};
+    CodeProblem problem = CodeProblem::kCharacter;
+    if (IsEmpty(NextWord(&words)) && !line->too_long) {
+        problem = ReadExerciseCode(word, &exercise);
+    }
+    if (problem != CodeProblem::kNone) {
+        SayExerciseCodeProblem(stdout, problem, language);
+        std::fflush(stdout);
+        return false;
+    }
+    *code = exercise;
+    return true;
+}
+
 }  // namespace
 
 // A round on the page: the engine's round, the line being read, and the
@@ -319,17 +343,8 @@ WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_
                                       int32_t language)
 {
     s->language = PageLanguage(language);
-    TakeText(text, length, &s->line);
-    TextCursor words = WholeLine(&s->line);
-    const TextCursor word = NextWord(&words);
     ExerciseCode exercise{};
-    CodeProblem problem = CodeProblem::kCharacter;
-    if (IsEmpty(NextWord(&words)) && !s->line.too_long) {
-        problem = ReadExerciseCode(word, &exercise);
-    }
-    if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem, s->language);
-        std::fflush(stdout);
+    if (!ReadCodeText(text, length, &s->line, &exercise, s->language)) {
         return 0;
     }
     WriteExerciseCode(&exercise, s->code);
@@ -699,16 +714,7 @@ WEB_EXPORT int32_t WebSheetStart(SheetSession* s, const char* code, int32_t leng
     s->language = PageLanguage(language);
     s->page.language = s->language;
     s->sheets = KeyIds{};
-    TakeText(code, length, &s->line);
-    TextCursor words = WholeLine(&s->line);
-    const TextCursor word = NextWord(&words);
-    CodeProblem problem = CodeProblem::kCharacter;
-    if (IsEmpty(NextWord(&words)) && !s->line.too_long) {
-        problem = ReadExerciseCode(word, &s->code);
-    }
-    if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem, s->language);
-        std::fflush(stdout);
+    if (!ReadCodeText(code, length, &s->line, &s->code, s->language)) {
         return 0;
     }
     WriteExerciseCode(&s->code, s->code_text);
@@ -733,7 +739,7 @@ WEB_EXPORT int32_t WebSheetTake(SheetSession* s, const char* text, int32_t lengt
             sheets->count = 1;
             sheets->ids[0] = LearnerId{};
         } else if (sheets->given == 0) {
-            Say(s->language, Msg::kPageSheetNeedsIds);
+            Say(s->language, Msg::kSheetNeedsIds);
         }
         std::fflush(stdout);
         return sheets->count;
@@ -762,10 +768,10 @@ WEB_EXPORT int32_t WebSheetTake(SheetSession* s, const char* text, int32_t lengt
     if (taken == KeyIdTaken::kRefused) {
         char shown[ShownTextCapacity];
         ShowLineText(line, TextIsUtf8, s->language, shown);
-        Say(s->language, Msg::kPageSheetBadId, number, shown);
+        Say(s->language, Msg::kSheetBadId, number, shown);
         SayIdProblem(stdout, s->language);
     } else if (taken == KeyIdTaken::kTooMany) {
-        Say(s->language, Msg::kPageSheetTooMany, MaxKeyIds);
+        Say(s->language, Msg::kSheetTooMany, MaxKeyIds);
     }
     std::fflush(stdout);
     return taken == KeyIdTaken::kTooMany ? 0 : 1;
@@ -785,9 +791,9 @@ WEB_EXPORT void WebSheetShowTop(const SheetSession* s, int32_t sheet)
     if (id->length > 0) {
         Say(s->language, Msg::kLearnerIdLine, id->text);
     } else {
-        Say(s->language, Msg::kPageSheetNumber, sheet + 1);
+        Say(s->language, Msg::kSheetNumber, sheet + 1);
     }
-    Say(s->language, Msg::kPageSheetName);
+    Say(s->language, Msg::kSheetName);
     Command commands[MaxQuestions * MaxCommands];
     int32_t count = 0;
     Question question;

@@ -169,7 +169,7 @@ const listCases = [
     name: 'a code with each learner\'s own numbers needs ids',
     code: PER_LEARNER,
     list: '',
-    notice: '这个练习码每人题目不同，名单要写学号',
+    notice: '这个练习码每人题目不同，要写学号',
     sheets: 0,
   },
   {

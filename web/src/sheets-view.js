@@ -5,7 +5,6 @@
 // browser's print, which then prints them alone (style.css). The C++ reads
 // the code and the list and words every line; this draws.
 import { createRingStrip } from './ring-strip.js';
-import { runInSlices } from './slices.js';
 import { drawTableCells } from './table-cells.js';
 
 // An element `tag` of class `className` holding `text`.
@@ -26,7 +25,6 @@ export function createSheetsView({
   form, output, sheets, texts, ringSize,
 }) {
   const [code, list, title, date, , keyButton] = form.elements;
-  let laying = 0;
 
   // Question q of sheet i, with its strip or its table and the box for
   // its answer; and whether it is the sheet's last.
@@ -59,28 +57,17 @@ export function createSheetsView({
   };
 
   // Reads the code and the list, then lays out `heading` and draw(i) for
-  // each sheet, in slices; the notice lists the ids left out and says how many blocks
-  // were laid out, or why none were.
-  const lay = async (draw, heading) => {
-    const run = ++laying;
+  // each sheet, apart from the page, which takes them at once; the notice
+  // lists the ids left out and says how many blocks were laid out, or why
+  // none were. 300 sheets take well under a second.
+  const lay = (draw, heading) => {
     const { count, output: printed } = sheets.start(code.value, list.value.split('\n'));
-    const notice = form.lastElementChild;
-    const laid = document.createDocumentFragment();
-    let blocks = 0;
-    notice.textContent = printed;
-    output.replaceChildren();
-    output.hidden = true;
-    laid.append(element('h2', '', heading));
-    // Laid out apart from the page, which takes them all at once.
-    const done = await runInSlices(count, (i) => {
-      const drawn = [draw(i)].flat();
-      blocks += drawn.length;
-      laid.append(...drawn);
-    }, { cancelled: () => run !== laying });
-    if (!done || count === 0) return;
-    output.append(laid);
-    output.hidden = false;
-    notice.textContent = `${printed}\n${texts.sheetsReady(blocks)}`.trim();
+    const laid = [element('h2', '', heading)];
+    for (let i = 0; i < count; i += 1) laid.push(draw(i));
+    const blocks = laid.flat().length - 1;
+    output.replaceChildren(...laid.flat());
+    output.hidden = count === 0;
+    form.lastElementChild.textContent = count === 0 ? printed : `${printed}\n${texts.sheetsReady(blocks)}`.trim();
   };
 
   form.addEventListener('submit', (event) => {
