@@ -997,6 +997,7 @@
     H(kPageRowsPrevious, "上一页", "Previous page") \
     H(kPageRowsNext, "下一页", "Next page") \
     H(kPageClassReports, "班级报告", "Class reports") \
+    H(kPageSheetsHeading, "练习纸与答案", "Worksheets and their key") \
     H(kPageClassList, "名单", "Class list") \
     H(kPageClassListHint, "每行一个学号；题目人人相同时可只写份数", \
       "An id a line, or a number of sheets if all share the questions") \
