@@ -495,6 +495,12 @@
       "without a sentinel makes {5} index tests\n") \
     M(kKeyWrong, "  错答 ", "  Wrong ") \
     M(kKeySlipName, "：{1}\n", ": {1}\n") \
+    /* web/practice_bridge.cpp: a class's worksheets */ \
+    M(kSheetBadId, "名单第{1}行“{2}”不能用，已略去：", "Class list line {1}, \"{2}\", is left out: ") \
+    M(kSheetTooMany, "名单太长：最多{1}份\n", "The class list is too long: {1} sheets at most\n") \
+    M(kSheetNeedsIds, "这个练习码每人题目不同，要写学号\n", "This code needs learners' ids\n") \
+    M(kSheetNumber, "第{1}份\n", "Sheet {1}\n") \
+    M(kSheetName, "姓名：____________\n", "Name: ____________\n") \
     M(kKeyBadFileId, "{1}: {2} 第{3}行的学号“{4}”不能用，已略去：", \
       "{1}: {2} line {3}: the learner id \"{4}\" cannot be used and is left out: ") \
     M(kKeyBadOptionId, "{1}: --id 的学号“{2}”不能用，已略去：", \
@@ -814,6 +820,8 @@
       "The course site records this round, for the id {1} (the course site's id {2}, turned " \
       "by a fixed rule into an id these programs take).") \
     W(kPageCourseCodeRefused, "课程包里的练习码有误：{1}", "The course package's exercise code is wrong: {1}") \
+    /* web/practice_bridge.cpp, web/src/sheets-view.js: worksheets and their key */ \
+    W(kPageSheetsReady, "已排好{1}份，请用浏览器打印", "{1} laid out: print them from the browser") \
     W(kPageUnknownError, "未知", "unknown") \
     W(kPageLmsRefused, \
       "课程网站没有收下记录（错误 {1}：{2}）。答案都留在本页，下次作答或离开页面时会再交一次；做完后也可以把结果码另外交给老师。", \
@@ -989,6 +997,14 @@
     H(kPageRowsPrevious, "上一页", "Previous page") \
     H(kPageRowsNext, "下一页", "Next page") \
     H(kPageClassReports, "班级报告", "Class reports") \
+    H(kPageSheetsHeading, "练习纸与答案", "Worksheets and their key") \
+    H(kPageClassList, "名单", "Class list") \
+    H(kPageClassListHint, "每行一个学号；题目人人相同时可只写份数", \
+      "An id a line, or a number of sheets if all share the questions") \
+    H(kPageSheetTitle, "标题", "Title") \
+    H(kPageSheetDateLabel, "日期", "Date") \
+    H(kPagePrintSheets, "打印练习纸", "Print worksheets") \
+    H(kPagePrintKey, "打印答案", "Print the key") \
     H(kPageCourseAbout, \
       "课程包：把一个练习码做成 SCORM 课程包，上传到 Moodle 等课程网站，作为一个活动。学生从课程里打开它，直接开始这一轮练习：每题的答案、得分和结果码都记到课程网站上，关掉后再打开，从离开的那题接着做。课程包里就是这个页面本身，不需要别的服务器。", \
       "Course package: turn an exercise code into a SCORM package to upload to a course " \

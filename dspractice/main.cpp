@@ -578,30 +578,14 @@ int GradeFiles(const Options* options)
     return status != 0 ? status : batch.refused > 0 ? ExitFailure : 0;
 }
 
-// The learners a key is printed for: the ids that could be used, and
-// whether any could not (each listed on standard error) or there were too
-// many.
-struct KeyIds {
-    LearnerId ids[MaxKeyIds];
-    int32_t count;  // ids that could be used
-    int32_t given;  // ids given, usable or not
-    bool refused;
-};
-
 // Takes `text`, the id of --id (`file` nullptr) or of line `line` of
 // `file`, into `ids` when it is one; lists it on standard error when it is
 // not. Returns false when it is one id too many.
-bool TakeKeyId(TextCursor text, const char* file, int32_t line, Language language, KeyIds* ids)
+bool TakeKeyIdOf(TextCursor text, const char* file, int32_t line, Language language, KeyIds* ids)
 {
-    if (++ids->given > MaxKeyIds) {
-        return false;
-    }
-    TextCursor words = text;
-    const TextCursor word = NextWord(&words);
-    LearnerId id{};
-    if (IsEmpty(NextWord(&words)) && ReadLearnerId(word, &id)) {
-        ids->ids[ids->count++] = id;
-        return true;
+    const KeyIdTaken taken = TakeKeyId(text, ids);
+    if (taken != KeyIdTaken::kRefused) {
+        return taken == KeyIdTaken::kTaken;
     }
     char shown[ShownTextCapacity];
     ShowLineText(text, TextIsUtf8, language, shown);
@@ -611,7 +595,6 @@ bool TakeKeyId(TextCursor text, const char* file, int32_t line, Language languag
         SayTo(stderr, language, Msg::kKeyBadOptionId, ProgramName, shown);
     }
     SayIdProblem(stderr, language);
-    ids->refused = true;
     return true;
 }
 
@@ -625,7 +608,7 @@ int ReadKeyIds(const Options* options, KeyIds* ids)
         return ExitFailure;
     };
     for (int32_t i = 0; i < options->id_count; ++i) {
-        if (i == MaxKeyIds || !TakeKeyId(TextOf(options->ids[i]), nullptr, 0, language, ids)) {
+        if (i == MaxKeyIds || !TakeKeyIdOf(TextOf(options->ids[i]), nullptr, 0, language, ids)) {
             return too_many();
         }
     }
@@ -649,7 +632,7 @@ int ReadKeyIds(const Options* options, KeyIds* ids)
         }
         TextCursor words = text;
         if (!IsEmpty(NextWord(&words))) {
-            fits = TakeKeyId(text, options->id_file, number, language, ids);
+            fits = TakeKeyIdOf(text, options->id_file, number, language, ids);
         }
     }
     const bool failed = std::ferror(in) != 0;

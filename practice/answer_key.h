@@ -11,6 +11,7 @@
 
 #include "common/console_io.h"
 #include "common/language.h"
+#include "common/line_input.h"
 #include "common/messages.h"
 #include "practice/answers.h"
 #include "practice/codes.h"
@@ -21,6 +22,40 @@
 
 // The most learner ids one key is printed for.
 constexpr int32_t MaxKeyIds = 300;
+
+// The learners a key, or a class's worksheets, are printed for: the ids
+// that could be used, and whether any could not or there were too many.
+struct KeyIds {
+    LearnerId ids[MaxKeyIds];
+    int32_t count;  // ids that could be used
+    int32_t given;  // ids given, usable or not
+    bool refused;
+};
+
+// What became of an id given for a key.
+enum class KeyIdTaken {
+    kTaken,    // it is one id, now the last of the ids
+    kRefused,  // it is not one id (or not one word): left out
+    kTooMany,  // it is one more than MaxKeyIds given: nothing taken
+};
+
+// Takes `text`, an --id or a line of a list of ids, into `ids` when it is
+// one id alone; counts it as given in any case.
+inline KeyIdTaken TakeKeyId(TextCursor text, KeyIds* ids)
+{
+    if (++ids->given > MaxKeyIds) {
+        return KeyIdTaken::kTooMany;
+    }
+    TextCursor words = text;
+    const TextCursor word = NextWord(&words);
+    LearnerId id{};
+    if (IsEmpty(NextWord(&words)) && ReadLearnerId(word, &id)) {
+        ids->ids[ids->count++] = id;
+        return KeyIdTaken::kTaken;
+    }
+    ids->refused = true;
+    return KeyIdTaken::kRefused;
+}
 
 // The most distinct wrong answers the slips give to one question: each slip
 // gives at most two.

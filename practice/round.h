@@ -80,10 +80,8 @@ inline void WriteCommand(const Question* question, int32_t i)
     }
 }
 
-// Writes the commands of `question` as dequelab takes them, "命令：hi 5；ho",
-// and the line that glosses each of them once, in the order they first
-// appear: "其中 hi 是队头插入（EnQueueHead），ho 是队头出队（DeQueueHead）".
-inline void ShowCommands(const Question* question, Language language)
+// Writes the commands of `question` as dequelab takes them: "命令：hi 5；ho".
+inline void WriteCommandsLine(const Question* question, Language language)
 {
     Say(language, Msg::kCommandsLine);
     for (int32_t i = 0; i < question->view.command_count; ++i) {
@@ -92,12 +90,15 @@ inline void ShowCommands(const Question* question, Language language)
         }
         WriteCommand(question, i);
     }
-    Say(language, Msg::kWhereCommands);
-    for (int32_t i = 0; i < question->view.command_count; ++i) {
-        const Command command = question->commands[i];
-        const Command* const earlier =
-            std::find(question->commands, question->commands + i, command);
-        if (earlier != question->commands + i) {
+}
+
+// Writes the gloss of each of the `count` commands at `commands` once, in
+// the order they first appear: "hi 是队头插入（EnQueueHead），ho 是…".
+inline void WriteCommandGlosses(const Command* commands, int32_t count, Language language)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const Command command = commands[i];
+        if (std::find(commands, commands + i, command) != commands + i) {
             continue;
         }
         const CommandEntry* entry = EntryOf(command);
@@ -107,6 +108,15 @@ inline void ShowCommands(const Question* question, Language language)
         Say(language, Msg::kCommandGloss, entry->short_name, Text(language, WordsOf(entry).gloss),
             entry->name);
     }
+}
+
+// Writes the commands of `question` and the line that glosses each of them
+// once: "命令：hi 5；ho", then "其中 hi 是队头插入（EnQueueHead），ho 是…".
+inline void ShowCommands(const Question* question, Language language)
+{
+    WriteCommandsLine(question, language);
+    Say(language, Msg::kWhereCommands);
+    WriteCommandGlosses(question->commands, question->view.command_count, language);
     std::putchar('\n');
 }
 
@@ -125,6 +135,20 @@ inline void ShowTask(const Question* question, Language language)
     const QuestionKind kind = KindOf(question);
     if (IsQueueKind(kind)) {
         ShowCommands(question, language);
+    } else {
+        Say(language, Msg::kKeyLine, question->view.key);
+    }
+    AskFor(kind, language);
+}
+
+// Writes what the question asks as a worksheet prints it: as ShowTask
+// does, but with the commands unglossed (the sheet glosses them once).
+inline void ShowSheetTask(const Question* question, Language language)
+{
+    const QuestionKind kind = KindOf(question);
+    if (IsQueueKind(kind)) {
+        WriteCommandsLine(question, language);
+        std::putchar('\n');
     } else {
         Say(language, Msg::kKeyLine, question->view.key);
     }

@@ -8,6 +8,7 @@
 // strings and draws; every call flushes standard output before it returns.
 // Each session prints in the language the page started it in
 // (PageLanguage, web/bridge.h).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "common/named_fields.h"
 #include "dequelab/commands.h"
 #include "dequelab/queue_steps.h"
+#include "practice/answer_key.h"
 #include "practice/class_report.h"
 #include "practice/codes.h"
 #include "practice/grading.h"
@@ -39,6 +41,30 @@ void PromptIfWaiting(const PracticeRound* round)
         std::fputs(Text(round->language, Msg::kAnswerPrompt), stdout);
     }
     std::fflush(stdout);
+}
+
+// Reads the `length` bytes at `text`, taken into `line`, as one exercise
+// code into `code`, as WebPracticeStart reads a code typed (nothing but
+// blanks is a code of the wrong length). Returns true; or false, `code`
+// unchanged, having printed in `language` why the code was refused.
+bool ReadCodeText(const char* text, int32_t length, Line* line, ExerciseCode* code,
+                  Language language)
+{
+    TakeText(text, length, line);
+    TextCursor words = WholeLine(line);
+    const TextCursor word = NextWord(&words);
+    ExerciseCode exercise{};
+    CodeProblem problem = CodeProblem::kCharacter;
+    if (IsEmpty(NextWord(&words)) && !line->too_long) {
+        problem = ReadExerciseCode(word, &exercise);
+    }
+    if (problem != CodeProblem::kNone) {
+        SayExerciseCodeProblem(stdout, problem, language);
+        std::fflush(stdout);
+        return false;
+    }
+    *code = exercise;
+    return true;
 }
 
 }  // namespace
@@ -318,17 +344,8 @@ WEB_EXPORT int32_t WebCourseCheckCode(CourseSession* s, const char* text, int32_
                                       int32_t language)
 {
     s->language = PageLanguage(language);
-    TakeText(text, length, &s->line);
-    TextCursor words = WholeLine(&s->line);
-    const TextCursor word = NextWord(&words);
     ExerciseCode exercise{};
-    CodeProblem problem = CodeProblem::kCharacter;
-    if (IsEmpty(NextWord(&words)) && !s->line.too_long) {
-        problem = ReadExerciseCode(word, &exercise);
-    }
-    if (problem != CodeProblem::kNone) {
-        SayExerciseCodeProblem(stdout, problem, s->language);
-        std::fflush(stdout);
+    if (!ReadCodeText(text, length, &s->line, &exercise, s->language)) {
         return 0;
     }
     WriteExerciseCode(&exercise, s->code);
@@ -665,5 +682,173 @@ WEB_EXPORT void WebReportCsvHeader(const GradeSession* g)
 WEB_EXPORT void WebReportCsvRows(const GradeSession* g)
 {
     WriteReportCsvRows(stdout, &g->report, g->batch.language);
+    std::fflush(stdout);
+}
+
+// --- worksheets and their key ----------------------------------------------
+
+// A class's worksheets and their key (打印练习纸, 打印答案): the exercise
+// code, a sheet for each learner of the class list as --key reads its ids
+// (a numbered sheet holds no id), and the question being drawn, held as a
+// round's, so that the round's own calls (WebPracticeQuestion,
+// WebPracticeQueue, ...) word and draw it.
+struct SheetSession {
+    Language language;
+    ExerciseCode code;
+    char code_text[ExerciseCodeLength + 1];
+    Line line;
+    KeyIds sheets;
+    PracticeSession page;
+};
+
+WEB_EXPORT int32_t WebSheetSize()
+{
+    return sizeof(SheetSession);
+}
+
+// Starts a class's sheets on the exercise code of `length` bytes at `code`,
+// in `language` (PageLanguage), with no sheet yet. Returns 1; or 0, having
+// printed why the code was refused.
+WEB_EXPORT int32_t WebSheetStart(SheetSession* s, const char* code, int32_t length,
+                                 int32_t language)
+{
+    s->language = PageLanguage(language);
+    s->page.language = s->language;
+    s->sheets = KeyIds{};
+    if (!ReadCodeText(code, length, &s->line, &s->code, s->language)) {
+        return 0;
+    }
+    WriteExerciseCode(&s->code, s->code_text);
+    return 1;
+}
+
+// Takes line `number` (from 1) of the class list, `length` bytes at `text`,
+// as --key takes a line of --ids: a blank line gives nothing, one id a
+// sheet, and any other line is printed with its number and why, and left
+// out. For a code whose questions are the same for all, a line holding one
+// number N gives N numbered sheets. Returns 1; or 0, having printed why, once
+// the list gives more than MaxKeyIds sheets.
+//
+// Line 0 ends the list: returns how many sheets it gave. A list that gave
+// nothing gives one sheet under no id for a code whose questions are the
+// same for all; for any other code none, and this prints that it needs ids.
+WEB_EXPORT int32_t WebSheetTake(SheetSession* s, const char* text, int32_t length, int32_t number)
+{
+    KeyIds* sheets = &s->sheets;
+    if (number == 0) {
+        if (sheets->given == 0 && s->code.per_learner == 0) {
+            sheets->count = 1;
+            sheets->ids[0] = LearnerId{};
+        } else if (sheets->given == 0) {
+            Say(s->language, Msg::kSheetNeedsIds);
+        }
+        std::fflush(stdout);
+        return sheets->count;
+    }
+    TakeText(text, length, &s->line);
+    const TextCursor line = WholeLine(&s->line);
+    TextCursor words = line;
+    const TextCursor word = NextWord(&words);
+    int32_t numbered = 0;
+    if (IsEmpty(word)) {
+        return 1;
+    }
+    KeyIdTaken taken = KeyIdTaken::kTaken;
+    if (s->code.per_learner == 0 && IsEmpty(NextWord(&words)) && WordToInt(word, &numbered) &&
+        numbered > 0) {
+        for (int32_t i = 0; i < numbered && taken == KeyIdTaken::kTaken; ++i) {
+            if (++sheets->given > MaxKeyIds) {
+                taken = KeyIdTaken::kTooMany;
+            } else {
+                sheets->ids[sheets->count++] = LearnerId{};
+            }
+        }
+    } else {
+        taken = TakeKeyId(line, sheets);
+    }
+    if (taken == KeyIdTaken::kRefused) {
+        char shown[ShownTextCapacity];
+        ShowLineText(line, TextIsUtf8, s->language, shown);
+        Say(s->language, Msg::kSheetBadId, number, shown);
+        SayIdProblem(stdout, s->language);
+    } else if (taken == KeyIdTaken::kTooMany) {
+        Say(s->language, Msg::kSheetTooMany, MaxKeyIds);
+    }
+    std::fflush(stdout);
+    return taken == KeyIdTaken::kTooMany ? 0 : 1;
+}
+
+// Prints the lines that head sheet `sheet` (from 0): the exercise code, the
+// learner's id or the sheet's number, the line for the name, and the line
+// that glosses once each command of the sheet's queue questions (none for a
+// sheet without one).
+WEB_EXPORT void WebSheetShowTop(const SheetSession* s, int32_t sheet)
+{
+    if (sheet < 0 || sheet >= s->sheets.count) {
+        return;
+    }
+    Say(s->language, Msg::kExerciseCodeLine, s->code_text);
+    const LearnerId* id = &s->sheets.ids[sheet];
+    if (id->length > 0) {
+        Say(s->language, Msg::kLearnerIdLine, id->text);
+    } else {
+        Say(s->language, Msg::kSheetNumber, sheet + 1);
+    }
+    Say(s->language, Msg::kSheetName);
+    Command commands[MaxQuestions * MaxCommands];
+    int32_t count = 0;
+    Question question;
+    for (int32_t q = 0; q < s->code.count; ++q) {
+        MakeQuestion(&s->code, id, q, &question);
+        for (int32_t i = 0; i < question.view.command_count; ++i) {
+            const Command command = question.commands[i];
+            if (std::find(commands, commands + count, command) == commands + count) {
+                commands[count++] = command;
+            }
+        }
+    }
+    if (count > 0) {
+        Say(s->language, Msg::kCommandsLine);
+        WriteCommandGlosses(commands, count, s->language);
+        std::putchar('\n');
+    }
+    std::fflush(stdout);
+}
+
+// Makes question `q` (from 0) of sheet `sheet` the question of the session's
+// round and prints it as the sheet asks it: its heading; for the queue the
+// line "front=F rear=R count=N" and the elements from head to tail, then the
+// commands unglossed; for the search the key; then what to answer. Returns
+// that round, for the round's calls.
+WEB_EXPORT PracticeSession* WebSheetQuestion(SheetSession* s, int32_t sheet, int32_t q)
+{
+    if (sheet >= 0 && sheet < s->sheets.count && q >= 0 && q < s->code.count) {
+        Question* question = &s->page.round.question;
+        MakeQuestion(&s->code, &s->sheets.ids[sheet], q, question);
+        ShowHeading(question, s->language);
+        if (IsQueueKind(KindOf(question))) {
+            PrintQueueStatus(&question->queue);
+            ListElementsBriefly(&question->queue, s->language);
+        }
+        ShowSheetTask(question, s->language);
+    }
+    std::fflush(stdout);
+    return &s->page;
+}
+
+// Prints the key of sheet `sheet` as dspractice --key prints it, its heading
+// before the first sheet's: the learner's block, or, for a code whose
+// questions are the same for all, the one block under no id for sheet 0 and
+// nothing for the others.
+WEB_EXPORT void WebSheetShowKey(const SheetSession* s, int32_t sheet)
+{
+    if (sheet == 0) {
+        WriteKeyHeading(&s->code, s->language);
+    }
+    if (sheet >= 0 && sheet < s->sheets.count && (sheet == 0 || s->code.per_learner != 0)) {
+        const LearnerId none{};
+        WriteRoundKey(&s->code, s->code.per_learner != 0 ? &s->sheets.ids[sheet] : &none,
+                      s->language);
+    }
     std::fflush(stdout);
 }

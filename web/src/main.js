@@ -26,6 +26,7 @@ import { createRing } from './ring.js';
 import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
+import { createSheetsView } from './sheets-view.js';
 import { restoreSession, watchSession } from './session-keep.js';
 import { createTabs } from './tabs.js';
 import { sayFrom } from './catalogue.js';
@@ -412,6 +413,9 @@ async function startPage() {
     texts,
     doc: document,
     language,
+  });
+  createSheetsView({
+    form: byId('sheets-form'), output: byId('sheets'), sheets: practice.sheets, texts, ringSize: DoubleQueueSize,
   });
   createTabs(document.querySelector('[role="tablist"]'));
 

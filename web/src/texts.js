@@ -100,6 +100,11 @@ export function createTexts(say) {
     roundOver: say('kPageRoundOver'),
     copied: say('kPageCopied'),
     copySelected: say('kPageCopySelected'),
+
+    // The worksheets and their key.
+    sheetAnswer: say('kAnswerPrompt'),
+    sheetsReady: (count) => say('kPageSheetsReady', count),
+
     csvFileName: say('kPageCsvFileName'),
     gradingProgress: (done, total) => say('kPageGradingProgress', done, total),
     rowsShown: (first, last, total) => say('kPageRowsShown', first, last, total),

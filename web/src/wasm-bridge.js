@@ -195,6 +195,7 @@ export function createBridge(createModule, wasmText, languageName) {
     const round = module.stackAlloc(module._WebPracticeSize());
     const grader = module.stackAlloc(module._WebGradeSize());
     const course = module.stackAlloc(module._WebCourseSize());
+    const sheet = module.stackAlloc(module._WebSheetSize());
     module._WebGradeStart(grader, language);
     takeOutput();
     const printed = (fn, ...args) => {
@@ -225,6 +226,37 @@ export function createBridge(createModule, wasmText, languageName) {
         },
         // The id the codes take for a course site's learner id.
         mapId: (id) => string(withLine(id, (at, length) => module._WebCourseMapId(course, at, length))),
+      },
+      // A class's worksheets and their key (web/practice_bridge.cpp).
+      sheets: {
+        // Takes an exercise code and the class list's lines, up to one too
+        // many; returns { count, output }: the number of sheets, and what
+        // the C++ printed: why the code was refused, the lines of the list
+        // it left out and why, why there are no sheets.
+        start(code, list) {
+          let going = withLine(code, (at, length) => module._WebSheetStart(sheet, at, length, language));
+          for (let i = 0; going === 1 && i < list.length; i += 1) {
+            going = withLine(list[i], (at, length) => module._WebSheetTake(sheet, at, length, i + 1));
+          }
+          return { count: going === 1 ? module._WebSheetTake(sheet, 0, 0, 0) : 0, output: line(takeOutput()) };
+        },
+        // Sheet i's heading lines.
+        top: (i) => lines(printed(module._WebSheetShowTop, sheet, i)),
+        // Question q of sheet i: { view, text }, its QuestionView record and
+        // the question as the sheet asks it, then for the queue { step,
+        // queue } as the strip draws it, or for the search { slots }, its
+        // table's slots r[0] to r[n].
+        question(i, q) {
+          const at = module._WebSheetQuestion(sheet, i, q);
+          const view = readQuestion(module._WebPracticeQuestion(at));
+          const text = line(takeOutput());
+          return module._WebPracticeAboutQueue(at) === 0
+            ? { view, text, slots: schema.int32s(module._WebPracticeSlots(at), view.length + 1) }
+            : { view, text, step: readQueueStep(module._WebPracticeStep(at)), queue: drawnQueue(readPicture(module._WebPracticeQueue(at))) };
+        },
+        // Sheet i's key as --key prints it, the key's heading before the
+        // first ('' for the other sheets of a code the same for all).
+        key: (i) => line(printed(module._WebSheetShowKey, sheet, i)),
       },
       // The kinds' headings, in the order of their values.
       kindHeadings: Array.from({ length: schema.facts.KindCount }, (_, kind) => string(module._WebKindHeading(kind, language))),
