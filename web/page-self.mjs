@@ -32,7 +32,11 @@ export function elementTexts(html) {
       continue;
     }
     const start = open.lastIndex;
-    const end = html.toLowerCase().indexOf(`</${match[1].toLowerCase()}`, start);
+    // Found by a regular expression, not in a lowercased copy, whose
+    // offsets differ where a letter's lower case is longer (İ).
+    const close = new RegExp(`</${match[1]}`, 'gi');
+    close.lastIndex = start;
+    const end = close.exec(html)?.index ?? -1;
     if (end < 0) fail(`a ${match[1]} element is not closed`);
     found.push([start, end]);
     open.lastIndex = end;

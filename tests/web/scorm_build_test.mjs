@@ -39,13 +39,22 @@ test('the built page rebuilds itself to the byte from its block', { skip: !exist
 test('a page with scripts, a style, comments that mention them and text outside rebuilds itself', () => {
   const html = '<!DOCTYPE html>\n<html><head><style>p{color:red}</style>\n'
     + '<!-- a <script> in a comment, and </style> too -->\n</head><body><p>“中文” &amp; text</p>\n'
-    + '<script>const a = "<b>";</script>\n<script>let b = 1 < 2;</script>\n</body>\n</html>\n';
+    + '<script>const a = "<b>";</script>\n<script>let b = 1 < 2;</SCRIPT>\n</body>\n</html>\n';
   const page = addPageSelf(html);
   assert.equal(page.replace(/<script type="text\/plain" id="page-self">[^<]*<\/script>\n/, ''), html,
     'the page is unchanged but for the block, before </body>');
   assert.equal(rebuilt(page), page);
   assert.deepEqual(elementTexts(page).slice(0, 3).map(([s, e]) => page.slice(s, e)),
     ['p{color:red}', 'const a = "<b>";', 'let b = 1 < 2;']);
+});
+
+// A letter whose lower case is longer than itself, as the page's
+// WebAssembly, as text, may hold: the elements' texts found where they are.
+test('a script holding İ, whose lower case is two characters, rebuilds itself', () => {
+  const html = '<html><body><script>const a = "İİİ";</script><style>p{}</style></body></html>\n';
+  const page = addPageSelf(html);
+  assert.deepEqual(elementTexts(page).slice(0, 2).map(([s, e]) => page.slice(s, e)), ['const a = "İİİ";', 'p{}']);
+  assert.equal(rebuilt(page), page);
 });
 
 test('a page the block could not rebuild is refused', () => {
