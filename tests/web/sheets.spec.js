@@ -220,11 +220,25 @@ test('in English the sheets and the key read English, but for what the teacher t
   expect(`${key.join('\n')}\n`).toBe(consoleKey(PER_LEARNER, ['s001', 's002'], ['--lang', 'en']).stdout);
 });
 
+// Timed in the page, from the click to the notice that the sheets are laid
+// out and the frame after it, so that the test's own round trips to the
+// browser do not count.
 test('300 sheets are laid out within 3 s', async ({ dsdemos: { page } }) => {
   const form = await fillSheets(page, PER_LEARNER, ids(300).join('\n'));
-  const start = Date.now();
+  await page.evaluate(() => {
+    const notice = document.querySelector('#sheets-form [role="status"]');
+    window.sheetsTime = new Promise((resolve) => {
+      let clicked;
+      document.getElementById('sheets-form').addEventListener('submit', () => { clicked = performance.now(); },
+        { capture: true, once: true });
+      new MutationObserver((changes, observer) => {
+        observer.disconnect();
+        requestAnimationFrame(() => resolve(performance.now() - clicked));
+      }).observe(notice, { childList: true, characterData: true, subtree: true });
+    });
+  });
   await form.sheets.click();
   await expect(form.notice).toHaveText('已排好300份，请用浏览器打印', { timeout: 20_000 });
-  expect(Date.now() - start).toBeLessThan(3000);
+  expect(await page.evaluate(() => window.sheetsTime)).toBeLessThan(3000);
   await expect(form.output.locator('.sheet')).toHaveCount(300);
 });
