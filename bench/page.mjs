@@ -80,6 +80,10 @@ try {
     const page = await context.newPage();
     await page.goto(pathToFileURL(path).href);
     await page.waitForFunction(() => document.readyState === 'complete');
+    // A page this small is loaded before it is painted: its first paint
+    // comes after the load event.
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
+      null, { polling: 'raf', timeout: 10_000 });
     if (path === pagePath) await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
     const times = await page.evaluate(() => ({
       paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
