@@ -223,8 +223,11 @@ async function startPage() {
       if (!replaying) report.save();
       return;
     }
+    // A round is written into the link at once: a reload takes the address
+    // as it was when the reload began, before the page could write it.
     link.practice = round;
     remember();
+    writer.flush();
   };
 
   const queuePanel = byId('panel-queue');
