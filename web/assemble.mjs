@@ -12,9 +12,9 @@
 //   - the script modules reached from the entry (web/src/main.js), bundled
 //     by esbuild into one script and minified, with the module
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
-//     (gzipped by zopfli, see gzip-best.mjs, as text, see
-//     src/seven-bit.js; the browser unpacks it with its own
-//     DecompressionStream), the queue's operations as they stand in
+//     (deflated by zopfli, see deflate-best.mjs, as text, see
+//     src/seven-bit.js; the page unpacks it with fflate, see
+//     src/wasm-bridge.js), the queue's operations as they stand in
 //     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
 //     words the script may need before the module has started (the catalogue's entries
 //     BOOT_WORDS, in each language, from the file --words names, which
@@ -34,7 +34,7 @@ import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { commandButtons, CommandTableError, findCommands } from './command-buttons.mjs';
 import { depfileText } from './depfile.mjs';
-import { GzipError, gzipBest } from './gzip-best.mjs';
+import { DeflateError, deflateBest } from './deflate-best.mjs';
 import { findQueueCode, QueueCodeError } from './queue-code.mjs';
 import { MARKUP_ATTRIBUTES, markupText } from './src/markup-words.js';
 import { encodeSevenBit } from './src/seven-bit.js';
@@ -211,9 +211,9 @@ function generatedModule(options, facts, markupNames) {
   }
   let wasm;
   try {
-    wasm = encodeSevenBit(gzipBest(read(options.wasm, null)));
+    wasm = encodeSevenBit(deflateBest(read(options.wasm, null)));
   } catch (error) {
-    if (error instanceof GzipError) fail(error.message);
+    if (error instanceof DeflateError) fail(error.message);
     throw error;
   }
   return `export const QUEUE_CODE = ${JSON.stringify(queueCode)};\n`
@@ -367,7 +367,7 @@ async function assemble(options) {
     const made = [fileURLToPath(import.meta.url), fileURLToPath(new URL('queue-code.mjs', import.meta.url)),
       fileURLToPath(new URL('command-buttons.mjs', import.meta.url)),
       fileURLToPath(new URL('depfile.mjs', import.meta.url)),
-      fileURLToPath(new URL('gzip-best.mjs', import.meta.url)),
+      fileURLToPath(new URL('deflate-best.mjs', import.meta.url)),
       fileURLToPath(new URL('src/markup-words.js', import.meta.url)),
       fileURLToPath(new URL('src/seven-bit.js', import.meta.url)),
       fileURLToPath(new URL('src/catalogue.js', import.meta.url)), resolve(options['commands-header']),

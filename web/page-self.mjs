@@ -1,5 +1,5 @@
 // Ends the assembled page with the block it rebuilds its own file from,
-// for the course package (see src/page-self.js): the page's text, gzipped,
+// for the course package (see src/page-self.js): the page's text, deflated,
 // as text (src/seven-bit.js), with the text of each script and style element
 // replaced by its mark. Refuses a page that already holds the block, holds a mark or a
 // carriage return (which the browser would not keep), or that the block
@@ -7,8 +7,8 @@
 //
 // Usage: node page-self.mjs PAGE.html   (the page is rewritten in place)
 import { readFileSync, writeFileSync } from 'node:fs';
-import { gunzipSync } from 'node:zlib';
-import { GzipError, gzipBest } from './gzip-best.mjs';
+import { inflateRawSync } from 'node:zlib';
+import { DeflateError, deflateBest } from './deflate-best.mjs';
 import { PAGE_SELF_ID, pageSelfMark, rebuildPage } from './src/page-self.js';
 import { decodeSevenBit, encodeSevenBit } from './src/seven-bit.js';
 
@@ -64,15 +64,15 @@ export function addPageSelf(html) {
   template += marked.slice(at);
   let packed;
   try {
-    packed = gzipBest(Buffer.from(template, 'utf8'));
+    packed = deflateBest(Buffer.from(template, 'utf8'));
   } catch (error) {
-    if (error instanceof GzipError) fail(error.message);
+    if (error instanceof DeflateError) fail(error.message);
     throw error;
   }
   const page = withBlock(encodeSevenBit(packed));
   const texts = elementTexts(page).map(([start, end]) => page.slice(start, end));
   const blockText = texts[texts.length - 1];
-  const rebuilt = rebuildPage(gunzipSync(decodeSevenBit(blockText)).toString('utf8'), texts);
+  const rebuilt = rebuildPage(inflateRawSync(decodeSevenBit(blockText)).toString('utf8'), texts);
   if (rebuilt !== page) fail('the block does not rebuild the page');
   return page;
 }

@@ -65,9 +65,9 @@ test('the schema holds what the script asks for, and the script asks for all it 
   const schema = module.UTF8ToString(module._WebSchema());
   const declared = (kind) => namesIn([schema], new RegExp(`^${kind} (\\w+) `, 'gm'));
   const texts = sources.map(({ text }) => text);
-  for (const [kind, call] of [['record', 'record'], ['enum', 'enumeration']]) {
+  for (const [kind, call, calls] of [['record', 'record', 'record'], ['enum', 'enumeration', 'enumeration|valueNames']]) {
     // records.js reads PageFacts itself, as the schema's facts.
-    const asked = namesIn(texts, new RegExp(`\\b${call}\\('(\\w+)'\\)`, 'g'))
+    const asked = namesIn(texts, new RegExp(`\\b(?:${calls})\\('(\\w+)'\\)`, 'g'))
       .concat(kind === 'record' ? ['PageFacts'] : []);
     assert.deepEqual(missing(asked, declared(kind)), [], `${call}s asked for that the schema lacks`);
     assert.deepEqual(missing(declared(kind), asked), [], `${call}s the schema holds that nothing asks for`);
@@ -105,4 +105,6 @@ test('a record is read field by field, arrays whole; a name the module lacks is 
   assert.throws(() => schema.facts.NoSuchFact, /no fact NoSuchFact/);
   assert.throws(() => schema.record('NoSuchRecord'), /no record NoSuchRecord/);
   assert.throws(() => schema.enumeration('NoSuchEnumeration'), /no enumeration NoSuchEnumeration/);
+  assert.throws(() => schema.valueNames('NoSuchEnumeration'), /no enumeration NoSuchEnumeration/);
+  assert.equal(schema.valueNames('LineOutcome')[schema.enumeration('LineOutcome').kOperation], 'kOperation');
 });

@@ -339,14 +339,19 @@ test.describe('1366x768', () => {
 test('the lab is drawn at the first frame that shows it, its controls disabled with a note; the ring is drawn before the module has started, and the controls enabled once it has', async ({ page, browserName }) => {
   const url = pageUrl();
   const seen = watch(page, url);
-  // The module's WebAssembly takes two seconds longer to compile. The first
-  // frame that shows the lab's controls records what the page shows: in
-  // Chromium that is the first frame of all, held back until the page is
-  // parsed by its render-blocking link; Firefox, which does not know that
-  // link, may first paint the top of the page while the rest is parsed.
+  // The module takes two seconds longer to start: its factory, which the
+  // module's script defines, answers two seconds late. The first frame that
+  // shows the lab's controls records what the page shows: in Chromium that
+  // is the first frame of all, held back until the page is parsed by its
+  // render-blocking link; Firefox, which does not know that link, may first
+  // paint the top of the page while the rest is parsed.
   await page.addInitScript(() => {
-    const compile = WebAssembly.compile;
-    WebAssembly.compile = (bytes) => new Promise((done) => { setTimeout(done, 2000); }).then(() => compile(bytes));
+    let factory = null;
+    Object.defineProperty(window, 'createDsdemosModule', {
+      configurable: true,
+      get: () => (options) => new Promise((done) => { setTimeout(done, 2000); }).then(() => factory(options)),
+      set: (value) => { factory = value; },
+    });
     let framesBefore = 0;
     const record = () => {
       if (document.getElementById('code-section') === null) {

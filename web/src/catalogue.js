@@ -14,9 +14,12 @@ export function fillPlaceholders(text, args) {
 export function readTexts(module, schema, language) {
   const at = module._WebMessages(language);
   const bytes = module.HEAPU8.subarray(at, at + module._WebMessagesLength(language));
-  const texts = new TextDecoder().decode(bytes).split('\0');
-  return Object.freeze(Object.fromEntries(Object.entries(schema.enumeration('Msg'))
-    .map(([name, index]) => [name, texts[index]])));
+  const parts = new TextDecoder().decode(bytes).split('\0');
+  const texts = {};
+  schema.valueNames('Msg').forEach((name, index) => {
+    texts[name] = parts[index];
+  });
+  return Object.freeze(texts);
 }
 
 // say(name, ...args) over `texts` (as readTexts gives): the text of the

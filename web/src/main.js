@@ -1,14 +1,19 @@
-// Starts the page: the WebAssembly module, the four views, and the state the
-// link holds. This is the one place that finds the page's elements and hands
-// each view its own. The ring is drawn at once, empty, while the module
-// starts; the controls, disabled in the page until then, are enabled once it
-// has.
+// Starts the page: the WebAssembly module, the views, and the state the link
+// holds. This is the one place that finds the page's elements and hands each
+// view its own. The WebAssembly is compiled from the script's first moment,
+// beside the rest; the ring is drawn at once, empty, while it compiles; the
+// queue lab's controls, disabled in the page until then, are enabled as soon
+// as the labs' module has started. The other views, and the practice's
+// module, are made when their tab is first opened or the page is next idle,
+// never before the first command; a link or a language switch that needs
+// one has it made first.
 import { drawDequeDemoState, drawSearchDemoState } from './demo-state.js';
 import { readCourseLaunch } from './course-launch.js';
 import { createCourseReport, learnerLanguage } from './course-report.js';
 import { createCourseView } from './course-view.js';
 import { createDemoView } from './demo-views.js';
 import { createGradingView } from './grading-view.js';
+import { createLaterViews, enableParts } from './later-views.js';
 import {
   BOOT_TEXTS, MODULE_WASM, QUEUE_CODE, QUEUE_SIZE,
 } from './generated.js';
@@ -27,7 +32,7 @@ import { createRingStrip } from './ring-strip.js';
 import { loadStoredRound, roundStateFromText, sameRound, storeRound } from './round-state.js';
 import { createSearchView } from './search-view.js';
 import { createSheetsView } from './sheets-view.js';
-import { restoreSession, watchSession } from './session-keep.js';
+import { restoreSession, sessionKept, watchSession } from './session-keep.js';
 import { createTabs } from './tabs.js';
 import { sayFrom } from './catalogue.js';
 import { createDrawingTexts, createTexts } from './texts.js';
@@ -148,91 +153,12 @@ function setLanguage(language, storage, inCourse, beforeSwitch) {
   });
 }
 
-async function startPage() {
-  const saved = readLink(location.hash);
-  const storage = browserStorage('localStorage');
-  const launch = readCourseLaunch(location.search);
-  // A course site's session starts first: the learner's language preference
-  // it holds goes before the package's language.
-  const lms = launch === null ? null : connectLms(window, launch.version);
-  const lmsStarted = lms !== null && lms.start();
-  const language = chooseLanguage(
-    launch === null ? saved.lang : courseLanguage(lmsStarted ? learnerLanguage(lms) : '', launch.language),
-    storage,
-    navigator.languages ?? [navigator.language],
-  );
-  const languageName = LANGUAGES[language].name;
-  const bootTexts = BOOT_TEXTS[languageName];
-  showErrors(bootTexts);
-  const session = browserStorage('sessionStorage');
-  const saveSession = watchSession(document, session);
-  // Until the page has started, a switch keeps nothing more than the link.
-  const beforeSwitch = { run: () => {} };
-  setLanguage(language, storage, launch !== null, beforeSwitch);
-  // Drawn before the module starts, from the size and the words the build
-  // read, so that the first frame shows the whole ring.
-  const drawingTexts = createDrawingTexts(sayFrom(bootTexts));
-  const drawings = [
-    createRing(byId('ring'), QUEUE_SIZE, drawingTexts, { detail: byId('ring-slot-detail') }),
-    createRingStrip(byId('ring-strip'), QUEUE_SIZE, drawingTexts),
-    createRingStrip(byId('ring-strip-wide'), QUEUE_SIZE, drawingTexts),
-  ];
-  const bridge = createBridge(window.createDsdemosModule, MODULE_WASM, languageName);
-  let labs;
-  let practice;
-  try {
-    [labs, practice] = await Promise.all([bridge.startLabs(), bridge.startPractice()]);
-  } catch (error) {
-    showProblem(bootTexts.kPageStartFailed.replace('{1}', error.message));
-    byId('start-note').hidden = true;
-    // No round can be reported: the course site's session ends at once.
-    if (lmsStarted) lms.finish();
-    return;
-  }
-  const { DoubleQueueSize } = labs.facts;
-  const texts = createTexts(labs.say);
-
-  const link = {
-    commands: [], table: null, practice: null, lang: Object.hasOwn(LANGUAGES, saved.lang ?? '') ? saved.lang : null,
-  };
-  const writer = linkWriter(link, storage);
-  let restoring = true;
-  const remember = () => {
-    if (!restoring) writer.schedule();
-  };
-  // Before the reader can reach the address (the address bar takes the
-  // focus, the page is hidden or left), it is written at once.
-  for (const [target, type] of [[window, 'blur'], [window, 'pagehide'], [document, 'visibilitychange']]) {
-    target.addEventListener(type, writer.flush);
-  }
-
-  // The practice round under way (round-state.js), kept after each line it
-  // takes: in the address and the browser's storage, or, when a course
-  // site opened the page, reported to it (course-report.js).
-  let report = null;
-  let round = null;
-  let replaying = false;
-  let rightSoFar = 0;
-  const keepRound = () => {
-    const tally = {
-      right: rightSoFar, total: practice.round.question().total, over: round.over,
-      resultsCode: practice.round.resultsCode(),
-    };
-    if (report !== null) {
-      report.round(round, tally);
-      if (!replaying) report.save();
-      return;
-    }
-    // A round is written into the link at once: a reload takes the address
-    // as it was when the reload began, before the page could write it.
-    link.practice = round;
-    remember();
-    writer.flush();
-  };
-
+// The queue lab's view over the labs' module `labs`, drawing on `drawings`;
+// `onOperation(line)` is told of each line that ran an operation.
+function makeQueueView(labs, texts, drawings, onOperation) {
   const queuePanel = byId('panel-queue');
   placeCodePanel(byId('code-section'), byId('code-details'), byId('code-slot-narrow'));
-  const queueView = createQueueView({
+  return createQueueView({
     elements: {
       status: byId('queue-status'),
       form: byId('command-form'),
@@ -255,10 +181,7 @@ async function startPage() {
     names: labs.names,
     queueCode: QUEUE_CODE,
     texts,
-    onOperation: (line) => {
-      link.commands.push(line);
-      remember();
-    },
+    onOperation,
     before: createPredictView({
       elements: {
         toggle: byId('predict-switch'),
@@ -271,7 +194,12 @@ async function startPage() {
       names: labs.names,
     }),
   });
-  const searchView = createSearchView({
+}
+
+// The search lab's view over the labs' module; `onTable(line)` is told of
+// each table taken.
+function makeSearchView(labs, texts, onTable) {
+  return createSearchView({
     elements: {
       cells: byId('search-cells'),
       caption: byId('search-caption'),
@@ -298,37 +226,35 @@ async function startPage() {
     },
     search: labs.search,
     texts,
-    onTable: (line) => {
-      link.table = line.trim() === '' ? null : line;
-      remember();
-      writer.flush();
-    },
+    onTable,
   });
+}
+
+// The view of the demo `program`, whose elements' ids begin with its name,
+// each run in a module of its own by `runDemo`.
+function makeDemoView(program, runDemo, texts) {
+  const inputs = program === 'dequedemo'
+    ? [byId('dequedemo-first'), byId('dequedemo-second')]
+    : [byId('searchdemo-input')];
   createDemoView({
-    program: 'dequedemo',
-    form: byId('dequedemo-form'),
-    inputs: [byId('dequedemo-first'), byId('dequedemo-second')],
-    output: byId('dequedemo-output'),
-    stateElement: byId('dequedemo-state'),
-    drawState: drawDequeDemoState,
-    note: byId('dequedemo-note'),
-    noteText: texts.dequeDemoReads,
-    runDemo: bridge.runDemo,
+    program,
+    form: byId(`${program}-form`),
+    inputs,
+    output: byId(`${program}-output`),
+    stateElement: byId(`${program}-state`),
+    drawState: program === 'dequedemo' ? drawDequeDemoState : drawSearchDemoState,
+    note: byId(`${program}-note`),
+    noteText: program === 'dequedemo' ? texts.dequeDemoReads : texts.searchDemoReads,
+    runDemo,
     texts,
   });
-  createDemoView({
-    program: 'searchdemo',
-    form: byId('searchdemo-form'),
-    inputs: [byId('searchdemo-input')],
-    output: byId('searchdemo-output'),
-    stateElement: byId('searchdemo-state'),
-    drawState: drawSearchDemoState,
-    note: byId('searchdemo-note'),
-    noteText: texts.searchDemoReads,
-    runDemo: bridge.runDemo,
-    texts,
-  });
-  const practiceView = createPracticeView({
+}
+
+// The practice's view over the practice's module `practice`; `onRound` and
+// `onAnswer` as createPracticeView takes them.
+function makePracticeView(practice, texts, onRound, onAnswer) {
+  const { DoubleQueueSize } = practice.facts;
+  return createPracticeView({
     elements: {
       startForm: byId('practice-start'),
       code: byId('practice-code'),
@@ -362,21 +288,14 @@ async function startPage() {
     names: practice.names,
     texts,
     seed: () => [...crypto.getRandomValues(new Uint32Array(2))],
-    onRound: ({ code, id }) => {
-      round = { code, id, answers: [], over: false };
-      rightSoFar = 0;
-      // A course site's round is the package's only: no other starts.
-      if (report !== null) byId('practice-start').hidden = true;
-      keepRound();
-    },
-    onAnswer: (answer) => {
-      if (answer.line !== null) round.answers.push(answer.line);
-      round.over = answer.over;
-      rightSoFar = answer.rightSoFar;
-      if (report !== null && answer.answered) report.answer(answer);
-      keepRound();
-    },
+    onRound,
+    onAnswer,
   });
+}
+
+// The grading's views, the table and the class report, over the practice's
+// module.
+function makeGradingViews(practice, texts) {
   const classReport = createReportView({
     elements: { reports: byId('class-reports'), download: byId('report-download') },
     report: practice.grader.report,
@@ -404,6 +323,11 @@ async function startPage() {
     onGrading: () => classReport.clear(),
     onGraded: (text, work) => classReport.show(text, work),
   });
+}
+
+// The course tab's views, the package and the worksheets, over the
+// practice's module, the page being in `language`.
+function makeCourseViews(practice, texts, language) {
   createCourseView({
     elements: {
       form: byId('course-form'),
@@ -418,65 +342,261 @@ async function startPage() {
     language,
   });
   createSheetsView({
-    form: byId('sheets-form'), output: byId('sheets'), sheets: practice.sheets, texts, ringSize: DoubleQueueSize,
+    form: byId('sheets-form'), output: byId('sheets'), sheets: practice.sheets, texts, ringSize: practice.facts.DoubleQueueSize,
   });
-  createTabs(document.querySelector('[role="tablist"]'));
+}
+
+// `start()` called once, its promise kept for every later call.
+function once(start) {
+  let started = null;
+  return () => {
+    started ??= start();
+    return started;
+  };
+}
+
+// The practice round under way (round-state.js), kept after each line it
+// takes: in the link (`link`, with `remember` and `writer` as startPage
+// has them), or, once useReport() has given a course site's report, reported
+// to the site (course-report.js). `practiceRound()` is the practice
+// module's round. Returns { onRound, onAnswer, round(), useReport(report),
+// quietly(fn) }: the practice view's callbacks, the round (null before
+// one starts), and quietly, which runs fn, reporting what it does to the
+// course site but saving nothing there until it has run.
+function keepRounds(link, remember, writer, practiceRound) {
+  let report = null;
+  let round = null;
+  let replaying = false;
+  let rightSoFar = 0;
+  const keep = () => {
+    const tally = {
+      right: rightSoFar, total: practiceRound().question().total, over: round.over,
+      resultsCode: practiceRound().resultsCode(),
+    };
+    if (report !== null) {
+      report.round(round, tally);
+      if (!replaying) report.save();
+      return;
+    }
+    // A round is written into the link at once: a reload takes the address
+    // as it was when the reload began, before the page could write it.
+    link.practice = round;
+    remember();
+    writer.flush();
+  };
+  return {
+    onRound({ code, id }) {
+      round = { code, id, answers: [], over: false };
+      rightSoFar = 0;
+      // A course site's round is the package's only: no other starts.
+      if (report !== null) byId('practice-start').hidden = true;
+      keep();
+    },
+    onAnswer(answer) {
+      if (answer.line !== null) round.answers.push(answer.line);
+      round.over = answer.over;
+      rightSoFar = answer.rightSoFar;
+      if (report !== null && answer.answered) report.answer(answer);
+      keep();
+    },
+    round: () => round,
+    useReport: (courseReport) => { report = courseReport; },
+    quietly(fn) {
+      replaying = true;
+      fn();
+      replaying = false;
+      if (round !== null) keep();
+    },
+  };
+}
+
+// Opened by a course site (`lms`, as `launch` names it): the round of the
+// package's exercise, for the site's learner, where the site's record left
+// it, in the practice's view; `courseLine(text)` says what went wrong.
+// Returns true: the practice is shown.
+function resumeCourseRound({
+  lms, launch, practice, practiceView, rounds, texts, courseLine,
+}) {
+  const courseProblem = (error) => courseLine(error === null ? texts.lmsSaved : texts.lmsRefused(error));
+  const report = createCourseReport({ lms, passMark: launch.passMark, onProblem: courseProblem });
+  rounds.useReport(report);
+  window.addEventListener('pagehide', () => report.leave());
+  byId('tab-practice').click();
+  const checked = practice.course.checkCode(launch.code);
+  const learner = report.learner();
+  const id = practice.course.mapId(learner.id);
+  const kept = roundStateFromText(report.savedState());
+  if (checked.code === '') {
+    courseLine(texts.courseCodeRefused(checked.output));
+    return true;
+  }
+  byId('course-learner').textContent = texts.courseLearner(learner.name, id, learner.id);
+  byId('course-learner').hidden = false;
+  byId('practice-code').value = checked.code;
+  byId('practice-code').readOnly = true;
+  rounds.quietly(() => {
+    if (kept !== null && kept.code === checked.code && (kept.id === id || id === '')) {
+      practiceView.resume(kept);
+    } else if (id !== '') {
+      practiceView.start(checked.code, id);
+    }
+  });
+  return true;
+}
+
+// The round the link names (`named`), where the browser's `storage` holds
+// it further on; or, when the browser holds another round not yet over,
+// that one if the learner would rather not leave it; resumed in the
+// practice's view. Returns true: the practice is shown.
+function resumeLinkRound(named, storage, practiceView, texts) {
+  const stored = loadStoredRound(storage);
+  let chosen = named;
+  if (stored !== null && sameRound(stored, chosen)) {
+    if (stored.answers.length > chosen.answers.length
+      && chosen.answers.every((line, i) => stored.answers[i] === line)) chosen = stored;
+  } else if (stored !== null && !stored.over && !window.confirm(texts.leaveRound(stored))) {
+    chosen = stored;
+  }
+  byId('tab-practice').click();
+  practiceView.resume(chosen);
+  return true;
+}
+
+async function startPage() {
+  const saved = readLink(location.hash);
+  const storage = browserStorage('localStorage');
+  const launch = readCourseLaunch(location.search);
+  // A course site's session starts first: the learner's language preference
+  // it holds goes before the package's language.
+  const lms = launch === null ? null : connectLms(window, launch.version);
+  const lmsStarted = lms !== null && lms.start();
+  const language = chooseLanguage(
+    launch === null ? saved.lang : courseLanguage(lmsStarted ? learnerLanguage(lms) : '', launch.language),
+    storage,
+    navigator.languages ?? [navigator.language],
+  );
+  const languageName = LANGUAGES[language].name;
+  const bootTexts = BOOT_TEXTS[languageName];
+  // From here the WebAssembly is unpacked and compiled beside the rest.
+  const bridge = createBridge(window.createDsdemosModule, MODULE_WASM, languageName);
+  showErrors(bootTexts);
+  const session = browserStorage('sessionStorage');
+  const saveSession = watchSession(document, session);
+  // Until the page has started, a switch keeps nothing more than the link.
+  const beforeSwitch = { run: () => {} };
+  setLanguage(language, storage, launch !== null, beforeSwitch);
+  // Drawn before the module starts, from the size and the words the build
+  // read, so that the first frame shows the whole ring.
+  const drawingTexts = createDrawingTexts(sayFrom(bootTexts));
+  const drawings = [
+    createRing(byId('ring'), QUEUE_SIZE, drawingTexts, { detail: byId('ring-slot-detail') }),
+    createRingStrip(byId('ring-strip'), QUEUE_SIZE, drawingTexts),
+    createRingStrip(byId('ring-strip-wide'), QUEUE_SIZE, drawingTexts),
+  ];
+  const startNote = byId('start-note');
+  let failed = false;
+  const startFailed = (error) => {
+    if (failed) return;
+    failed = true;
+    showProblem(bootTexts.kPageStartFailed.replace('{1}', error.message));
+    startNote.hidden = true;
+    // No round can be reported: the course site's session ends at once.
+    if (lmsStarted) lms.finish();
+  };
+  let labs;
+  try {
+    labs = await bridge.startLabs();
+  } catch (error) {
+    startFailed(error);
+    return;
+  }
+  const texts = createTexts(labs.say);
+
+  const link = {
+    commands: [], table: null, practice: null, lang: Object.hasOwn(LANGUAGES, saved.lang ?? '') ? saved.lang : null,
+  };
+  const writer = linkWriter(link, storage);
+  let restoring = true;
+  const remember = () => {
+    if (!restoring) writer.schedule();
+  };
+  // Before the reader can reach the address (the address bar takes the
+  // focus, the page is hidden or left), it is written at once.
+  for (const [target, type] of [[window, 'blur'], [window, 'pagehide'], [document, 'visibilitychange']]) {
+    target.addEventListener(type, writer.flush);
+  }
+
+  let practice = null;
+  const rounds = keepRounds(link, remember, writer, () => practice.round);
+
+  const queueView = makeQueueView(labs, texts, drawings, (line) => {
+    link.commands.push(line);
+    remember();
+  });
+  const practiceStarted = once(async () => {
+    practice = await bridge.startPractice();
+    return practice;
+  });
+  let searchView = null;
+  let practiceView = null;
+  const later = createLaterViews([
+    {
+      panel: byId('panel-search'),
+      make: () => {
+        searchView = makeSearchView(labs, texts, (line) => {
+          link.table = line.trim() === '' ? null : line;
+          remember();
+          writer.flush();
+        });
+      },
+    },
+    { panel: byId('panel-dequedemo'), make: () => makeDemoView('dequedemo', bridge.runDemo, texts) },
+    { panel: byId('panel-searchdemo'), make: () => makeDemoView('searchdemo', bridge.runDemo, texts) },
+    {
+      panel: byId('panel-practice'),
+      make: async () => { practiceView = makePracticeView(await practiceStarted(), texts, rounds.onRound, rounds.onAnswer); },
+    },
+    { panel: byId('panel-grading'), make: async () => makeGradingViews(await practiceStarted(), texts) },
+    { panel: byId('panel-course'), make: async () => makeCourseViews(await practiceStarted(), texts, language) },
+  ], window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0)), startFailed);
+  // A panel opened before its views are made says, as the page does while
+  // it starts, that it is starting.
+  let started = false;
+  let opening = 0;
+  createTabs(document.querySelector('[role="tablist"]'), (panel) => {
+    if (later.made(panel)) return;
+    opening += 1;
+    startNote.hidden = false;
+    later.open(panel).then(() => {
+      opening -= 1;
+      if (started && opening === 0) startNote.hidden = true;
+    });
+  });
 
   // Replays what the link held on the fresh sessions.
   queueView.replay(saved.commands);
   if (saved.dropped > 0) queueView.note(texts.linkDropped(saved.commands.length, saved.dropped));
-  if (saved.table !== null) searchView.useTable(saved.table);
+  if (saved.table !== null) {
+    await later.open(byId('panel-search'));
+    searchView.useTable(saved.table);
+  }
   restoring = false;
   const courseLine = (text) => {
     byId('course-problem').textContent = text;
     byId('course-problem').hidden = false;
   };
-  const courseProblem = (error) => courseLine(error === null ? texts.lmsSaved : texts.lmsRefused(error));
   let practiceShown = false;
   if (lms !== null && !lmsStarted) {
     courseLine(texts.lmsStartRefused(lms.error()));
-  } else if (lms !== null) {
-    // Opened by a course site: the round of the package's exercise, for
-    // the site's learner, where the site's record left it.
-    report = createCourseReport({ lms, passMark: launch.passMark, onProblem: courseProblem });
-    window.addEventListener('pagehide', () => report.leave());
-    byId('tab-practice').click();
-    practiceShown = true;
-    const checked = practice.course.checkCode(launch.code);
-    const learner = report.learner();
-    const id = practice.course.mapId(learner.id);
-    const kept = roundStateFromText(report.savedState());
-    if (checked.code === '') {
-      courseLine(texts.courseCodeRefused(checked.output));
-    } else {
-      byId('course-learner').textContent = texts.courseLearner(learner.name, id, learner.id);
-      byId('course-learner').hidden = false;
-      byId('practice-code').value = checked.code;
-      byId('practice-code').readOnly = true;
-      replaying = true;
-      if (kept !== null && kept.code === checked.code && (kept.id === id || id === '')) {
-        practiceView.resume(kept);
-      } else if (id !== '') {
-        practiceView.start(checked.code, id);
-      }
-      replaying = false;
-      if (round !== null) keepRound();
+  } else if (lms !== null || saved.practice !== null) {
+    await later.open(byId('panel-practice'));
+    if (practiceView !== null && lms !== null) {
+      practiceShown = resumeCourseRound({
+        lms, launch, practice, practiceView, rounds, texts, courseLine,
+      });
+    } else if (practiceView !== null) {
+      practiceShown = resumeLinkRound(saved.practice, storage, practiceView, texts);
     }
-  } else if (saved.practice !== null) {
-    // The round the link names, where the browser holds it further on; or,
-    // when the browser holds another round not yet over, that one if the
-    // learner would rather not leave it.
-    const stored = loadStoredRound(storage);
-    let chosen = saved.practice;
-    if (stored !== null && sameRound(stored, chosen)) {
-      if (stored.answers.length > chosen.answers.length
-        && chosen.answers.every((line, i) => stored.answers[i] === line)) chosen = stored;
-    } else if (stored !== null && !stored.over && !window.confirm(texts.leaveRound(stored))) {
-      chosen = stored;
-    }
-    byId('tab-practice').click();
-    practiceShown = true;
-    practiceView.resume(chosen);
   }
   remember();
   writer.flush();
@@ -496,20 +616,30 @@ async function startPage() {
     writer.stop();
     location.reload();
   });
-  for (const part of document.querySelectorAll('[data-needs-module]')) {
-    if ('disabled' in part) part.disabled = false;
-    else part.inert = false;
-  }
-  // What the learner had done when the language was switched, if it was.
+  enableParts(byId('panel-queue'));
+  // What the learner had done when the language was switched, if it was:
+  // every view is made first, to take it.
+  if (sessionKept(session)) await later.all();
   const focusAfterSwitch = restoreSession(document, session);
-  byId('start-note').hidden = true;
-  if (focusAfterSwitch !== null && byId(focusAfterSwitch) !== null) byId(focusAfterSwitch).focus();
-  else if (!practiceShown) byId('command').focus();
-  else if (round !== null && round.over) byId('practice-copy').focus();
-  else if (round !== null) byId('practice-answer').focus();
-  else byId('practice-id').focus();
-  // For bench/page.mjs: the moment the page can be used.
+  started = true;
+  if (opening === 0) startNote.hidden = true;
+  // The focus moves with the first frame, which lays the page out once:
+  // moved now, it would lay it out before the first command could run.
+  const focusAt = (focusAfterSwitch !== null && byId(focusAfterSwitch) !== null ? focusAfterSwitch : null)
+    ?? (!practiceShown ? 'command' : null)
+    ?? (rounds.round()?.over ? 'practice-copy' : null)
+    ?? (rounds.round() !== null ? 'practice-answer' : 'practice-id');
+  // Where the learner puts the focus before then, it stays.
+  let focusMoved = false;
+  const noteFocus = () => { focusMoved = true; };
+  document.addEventListener('focusin', noteFocus, { once: true });
+  requestAnimationFrame(() => {
+    document.removeEventListener('focusin', noteFocus);
+    if (!focusMoved) byId(focusAt).focus();
+  });
+  // For bench/: the moment the page can be used.
   performance.mark('dsdemos-ready');
+  later.idle();
 }
 
 startPage();

@@ -1,14 +1,14 @@
 // The page's own bytes, for the course package, which holds the page as it
 // is. The build (web/page-self.mjs) ends the page with a block that the
 // browser neither runs nor shows, <script type="text/plain"
-// id="page-self">, holding the page's text, gzipped, as text
+// id="page-self">, holding the page's text, deflated, as text
 // (seven-bit.js), with the text of each of its script and style elements
 // (the block's own included) replaced by a mark that numbers it in the
 // page's order. The elements hold
 // those texts exactly as the file does, so the page rebuilds its file from
 // the block and its elements.
 import { decodeSevenBit } from './seven-bit.js';
-import { gunzip } from './wasm-bridge.js';
+import { inflate } from './wasm-bridge.js';
 
 export const PAGE_SELF_ID = 'page-self';
 const MARKS = /@@page-self-(\d+)@@/g;
@@ -32,7 +32,7 @@ export function rebuildPage(template, texts) {
 export async function pageBytes(doc) {
   const block = doc.getElementById(PAGE_SELF_ID);
   if (block === null) return null;
-  const template = new TextDecoder().decode(await gunzip(decodeSevenBit(block.textContent)));
+  const template = new TextDecoder().decode(inflate(decodeSevenBit(block.textContent)));
   const texts = [...doc.querySelectorAll('script, style')].map((element) => element.textContent);
   const page = rebuildPage(template, texts);
   return page === null ? null : new TextEncoder().encode(page);

@@ -90,8 +90,9 @@ export function createQueueView({ elements, drawings, queue, names, queueCode, t
   };
 
   // Runs `lines` one after another, as a link holds them, and shows the
-  // queue once, after the last.
+  // queue once, after the last (as it is shown already, for no lines).
   const replay = (lines) => {
+    if (lines.length === 0) return;
     let ranOperation = false;
     for (const line of lines) ranOperation = runQuietly(line).step.outcome === LineOutcome.kOperation || ranOperation;
     refresh(queue.step(), true);

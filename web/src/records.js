@@ -71,11 +71,13 @@ function readerOf({ layout, slots }, heap32) {
 }
 
 // The schema of the module `module`, read once as the page starts. Returns
-// { facts, record(name), enumeration(name), int32s(address, length) }:
+// { facts, record(name), valueNames(name), enumeration(name),
+// int32s(address, length) }:
 // the page's facts (a frozen object that throws when asked for a fact the
 // module does not declare), a reader of the record `name` (as
-// readerOf gives), the enumeration `name` (a frozen map from each value's
-// name to its value) and a frozen copy of an array of int32_t. Asking for a
+// readerOf gives), the names of the enumeration `name`'s values in order,
+// the enumeration `name` (a frozen map from each value's name to its
+// value) and a frozen copy of an array of int32_t. Asking for a
 // record or an enumeration the module does not declare throws.
 export function readSchema(module) {
   const heap32 = () => module.HEAP32;
@@ -85,6 +87,8 @@ export function readSchema(module) {
     return records.get(name);
   };
   const read = readerOf(layoutOf('PageFacts', fieldsOf('PageFacts'), null), heap32)(module._WebFacts());
+  // Each enumeration asked for, made once.
+  const frozen = new Map();
   const facts = new Proxy(read, {
     get(target, name) {
       if (typeof name === 'string' && !(name in target)) throw new Error(`the module declares no fact ${name}`);
@@ -94,9 +98,16 @@ export function readSchema(module) {
   return {
     facts,
     record: (name) => readerOf(layoutOf(name, fieldsOf(name), facts), heap32),
+    // The names of the enumeration `name`'s values, in the order of their
+    // values, as a frozen list.
+    valueNames(name) {
+      if (!enumerations.has(name)) throw new Error(`the module declares no enumeration ${name}`);
+      return Object.freeze([...enumerations.get(name)]);
+    },
     enumeration(name) {
       if (!enumerations.has(name)) throw new Error(`the module declares no enumeration ${name}`);
-      return Object.freeze(Object.fromEntries(enumerations.get(name).map((value, i) => [value, i])));
+      if (!frozen.has(name)) frozen.set(name, Object.freeze(Object.fromEntries(enumerations.get(name).map((value, i) => [value, i]))));
+      return frozen.get(name);
     },
     int32s: (address, length) => int32sAt(heap32, address, length),
   };

@@ -164,28 +164,26 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
     if (!pointer.labelApart) pointer.label.style.transform = `rotate(${-pointer.angle}deg)`;
   };
 
-  const slots = [];
-  const numbers = svgElement('g', { class: 'slot-numbers', 'aria-hidden': 'true' });
+  // The slots and their numbers are written as one piece of markup, which
+  // the browser reads several times faster than it makes the same elements
+  // one call at a time: they are in the ring's first frame. Every value in
+  // it is a number.
+  let markup = '';
+  let numbers = '';
   for (let slot = 0; slot < size; slot += 1) {
-    const group = svgElement('g', {
-      class: 'slot', role: 'img', tabindex: slot === 0 ? 0 : -1, 'data-slot': slot,
-    });
-    group.append(svgElement('path', { d: bandPath(slot, RING_INNER, RING_OUTER, 0.06) }));
     const [x, y] = ringPoint(slot, VALUE_RADII[slot % 2]);
-    const value = svgElement('text', {
-      class: 'slot-value', 'aria-hidden': 'true', x, y, 'text-anchor': 'middle', 'dominant-baseline': 'central',
-    });
-    group.append(value);
-    svg.append(group);
-    slots.push({ group, value, shown: null });
+    markup += `<g class="slot" role="img" tabindex="${slot === 0 ? 0 : -1}" data-slot="${slot}">`
+      + `<path d="${bandPath(slot, RING_INNER, RING_OUTER, 0.06)}"></path>`
+      + `<text class="slot-value" aria-hidden="true" x="${x}" y="${y}" text-anchor="middle" dominant-baseline="central">`
+      + '</text></g>';
     if (slot % 5 === 0) {
       const [nx, ny] = ringPoint(slot, NUMBER_RADIUS);
-      const number = svgElement('text', { x: nx, y: ny, 'text-anchor': 'middle', 'dominant-baseline': 'central' });
-      number.textContent = String(slot);
-      numbers.append(number);
+      numbers += `<text x="${nx}" y="${ny}" text-anchor="middle" dominant-baseline="central">${slot}</text>`;
     }
   }
-  svg.append(numbers);
+  svg.insertAdjacentHTML('beforeend', `${markup}<g class="slot-numbers" aria-hidden="true">${numbers}</g>`);
+  const slots = [...svg.querySelectorAll(':scope > .slot')]
+    .map((group) => ({ group, value: group.querySelector('.slot-value'), shown: null }));
   const touched = svgElement('path', { class: 'slot-touched', 'aria-hidden': 'true' });
   svg.append(touched);
   const count = svgElement('text', {
@@ -297,17 +295,20 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         touched.setAttribute('d', bandPath(mark, RING_OUTER + 3, RING_OUTER + 11, 0));
         slots[mark].value.classList.add('touched');
       }
-      // The labels already there: the live ones and the count.
-      const taken = [
-        boxAt(ringPoint(front, pointers.front.labelAt), measure(sizes.front, LIVE_HALF)),
-        boxAt(ringPoint(rear, pointers.rear.labelAt), measure(sizes.rear, LIVE_HALF)),
-        boxAt([0, 0], { half: COUNT_HALF, shift: [0, 0] }),
-      ];
+      // The labels already there: the live ones and the count. They are
+      // measured only where a ghost is to be placed, since measuring lays
+      // the page out there and then.
+      let taken = null;
       for (const [name, old, now] of [['front', step.old_front, front], ['rear', step.old_rear, rear]]) {
         const moved = marked && old !== now;
         ghosts[name].group.classList.toggle('shown', moved);
         ghosts[name].label.classList.toggle('shown', moved);
         if (!moved) continue;
+        taken ??= [
+          boxAt(ringPoint(front, pointers.front.labelAt), measure(sizes.front, LIVE_HALF)),
+          boxAt(ringPoint(rear, pointers.rear.labelAt), measure(sizes.rear, LIVE_HALF)),
+          boxAt([0, 0], { half: COUNT_HALF, shift: [0, 0] }),
+        ];
         setPointer(ghosts[name], old);
         const labelSize = measure(sizes[`ghost-${name}`], GHOST_HALF);
         const box = ghostPlace(old, labelSize, taken, [front, rear]);

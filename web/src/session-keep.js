@@ -58,6 +58,15 @@ export function watchSession(root, storage) {
   };
 }
 
+// Whether `storage` (sessionStorage, or null) keeps a session to restore.
+export function sessionKept(storage) {
+  try {
+    return (storage?.getItem(KEY) ?? null) !== null;
+  } catch {
+    return false;
+  }
+}
+
 // Restores in `root` the session `storage` keeps, if any, and drops it:
 // sends again each form that was sent, with what it held then, puts back
 // every field and opens the tab. Returns the id of the element to focus,

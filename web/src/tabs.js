@@ -1,8 +1,9 @@
 // The four views as tabs: a click, or Left, Right, Home and End on a focused
 // tab, shows that tab's panel and hides the others.
 
-// Wires up the tabs inside `tablist`.
-export function createTabs(tablist) {
+// Wires up the tabs inside `tablist`; `onShow(panel)` is told of each panel
+// shown.
+export function createTabs(tablist, onShow = () => {}) {
   const tabs = [...tablist.querySelectorAll('[role="tab"]')];
   const show = (tab) => {
     for (const other of tabs) {
@@ -11,6 +12,7 @@ export function createTabs(tablist) {
       other.tabIndex = selected ? 0 : -1;
       document.getElementById(other.getAttribute('aria-controls')).hidden = !selected;
     }
+    onShow(document.getElementById(tab.getAttribute('aria-controls')));
   };
   tablist.addEventListener('click', (event) => {
     const tab = event.target.closest('[role="tab"]');

@@ -10,6 +10,7 @@ import { readTexts, sayFrom } from './catalogue.js';
 import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
 import { decodeSevenBit } from './seven-bit.js';
+import { inflateSync } from 'fflate';
 
 // Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
 // cut one byte past the longest line the C++ reads whole (`facts`'
@@ -27,21 +28,30 @@ function withText(module, facts, text, fn) {
   }
 }
 
-// The bytes that the gzip data `bytes` holds, unpacked by the browser.
-export function gunzip(bytes) {
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return new Response(stream).arrayBuffer();
+// The bytes that the raw deflate data `bytes` holds, unpacked at once, by
+// fflate.
+export function inflate(bytes) {
+  return inflateSync(bytes);
 }
 
 // A bridge over the Emscripten module factory `createModule` and the
-// module's WebAssembly, gzipped, as text `wasmText` (seven-bit.js), whose
+// module's WebAssembly, deflated, as text `wasmText` (seven-bit.js), whose
 // sessions speak the language named `languageName` (a name of the module's
 // enumeration Language: 'kChinese' or 'kEnglish'). The WebAssembly is
-// unpacked and compiled once, at once, off the page's main thread; every
-// module started shares that compilation. Returns { startLabs(),
-// startPractice(), runDemo(name, input) }.
+// unpacked and compiled once, here and now: a few milliseconds on the
+// page's main thread, which let the first module start before the page's
+// first frame instead of after it; every module started shares that
+// compilation. Returns { startLabs(), startPractice(), runDemo(name,
+// input) }, each of which rejects, saying why, where the WebAssembly could
+// not be compiled.
 export function createBridge(createModule, wasmText, languageName) {
-  const compiled = gunzip(decodeSevenBit(wasmText)).then((bytes) => WebAssembly.compile(bytes));
+  let compiled = null;
+  let compileError = null;
+  try {
+    compiled = new WebAssembly.Module(inflate(decodeSevenBit(wasmText)));
+  } catch (error) {
+    compileError = error;
+  }
 
   // Starts a module with `input` as its standard input and returns
   // { module, schema, language, say, takeOutput, takeBytes, withText }: the
@@ -51,13 +61,13 @@ export function createBridge(createModule, wasmText, languageName) {
   // text or as bytes, and withText(text, fn), which calls fn(pointer,
   // length) with `text` in the module's memory.
   const startModule = async (input) => {
+    if (compileError !== null) throw compileError;
     const bytes = new TextEncoder().encode(input);
-    const wasm = await compiled;
     let read = 0;
     let printed = [];
     const module = await createModule({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance));
+        receive(new WebAssembly.Instance(compiled, imports));
         return {};
       },
       readByte: () => (read < bytes.length ? bytes[read++] : null),
