@@ -1,10 +1,4 @@
 // The page's size and speed, in headless Chromium: prints
-//   - the start: the time until the page can be used (its controls enabled
-//     and the page painted) against the time a static HTML file of the same
-//     size (the page with its scripts blanked out) takes to be painted, and
-//     the time until the controls are enabled against the static file's
-//     load, both opened from disk the same way, as times and as ratios
-//     (medians over several loads each);
 //   - Enter to the next frame: from the Enter key's event to the next
 //     animation frame, and to the frame painted after it as the browser's
 //     Event Timing reports it, over COMMANDS commands typed in one session
@@ -13,15 +7,13 @@
 //   - 批改 of 10,000 lines (tests/practice/class-report.in's class over and
 //     over), from the click to the table and the class report shown, and
 //     the longest the page went without a turn meanwhile (median of three).
-// It prints; it is not a test.
+// The page's start is bench/start.mjs's. It prints; it is not a test.
 //
-// Usage: node bench/page.mjs [PAGE] [COMMANDS] [LOADS]
+// Usage: node bench/page.mjs [PAGE] [COMMANDS]
 //   PAGE      the built page (DSDEMOS_PAGE, or build-web/web/dsdemos.html)
 //   COMMANDS  how many commands to time (1000)
-//   LOADS     how many loads of each file to time (15)
 // CHROMIUM names the browser to drive (/usr/bin/chromium).
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -29,22 +21,18 @@ import { chromium } from 'playwright-core';
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const pagePath = resolve(process.argv[2] ?? process.env.DSDEMOS_PAGE ?? join(repo, 'build-web', 'web', 'dsdemos.html'));
 const commandCount = Number(process.argv[3] ?? 1000);
-const loadCount = Number(process.argv[4] ?? 15);
 
 function fail(message) {
   console.error(`bench/page.mjs: ${message}`);
   process.exit(1);
 }
 
-let pageText;
 try {
-  pageText = readFileSync(pagePath, 'utf8');
+  statSync(pagePath);
 } catch (error) {
   fail(`cannot read ${pagePath} (${error.message}); build it with "cmake --preset web && cmake --build --preset web"`);
 }
-for (const [name, value] of [['COMMANDS', commandCount], ['LOADS', loadCount]]) {
-  if (!Number.isInteger(value) || value < 1) fail(`${name} must be a positive whole number`);
-}
+if (!Number.isInteger(commandCount) || commandCount < 1) fail('COMMANDS must be a positive whole number');
 
 // The value at fraction `q` of the numbers `values`.
 function quantile(values, q) {
@@ -53,13 +41,6 @@ function quantile(values, q) {
 }
 
 const ms = (value) => `${value.toFixed(1)} ms`;
-
-// The static file: the page with its scripts' text blanked out, so that it
-// has the same bytes, the same HTML and style, and runs nothing.
-const folder = mkdtempSync(join(tmpdir(), 'dsdemos-bench-'));
-const staticPath = join(folder, 'static.html');
-writeFileSync(staticPath, pageText.replace(/(<script>)([\s\S]*?)(<\/script>)/g,
-  (whole, open, body, close) => `${open}${' '.repeat(Buffer.byteLength(body))}${close}`));
 
 // The command lines to time: insertions and removals at both ends, with a
 // fill now and then and refusals, so that the ring wraps and fills up.
@@ -73,38 +54,6 @@ function commandLines(count) {
 const locale = 'zh-CN';
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 try {
-  // Loads `path` in a fresh context; returns the first contentful paint and
-  // the load event's end, and for the page the moment it was ready.
-  const load = async (path) => {
-    const context = await browser.newContext({ locale });
-    const page = await context.newPage();
-    await page.goto(pathToFileURL(path).href);
-    await page.waitForFunction(() => document.readyState === 'complete');
-    // A page this small is loaded before it is painted: its first paint
-    // comes after the load event.
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
-      null, { polling: 'raf', timeout: 10_000 });
-    if (path === pagePath) await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
-    const times = await page.evaluate(() => ({
-      paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
-      load: performance.getEntriesByType('navigation')[0].loadEventEnd,
-      ready: performance.getEntriesByName('dsdemos-ready')[0]?.startTime ?? NaN,
-    }));
-    await context.close();
-    return times;
-  };
-  const staticLoads = [];
-  const pageLoads = [];
-  await load(staticPath);
-  await load(pagePath);
-  for (let i = 0; i < loadCount; i += 1) {
-    staticLoads.push(await load(staticPath));
-    pageLoads.push(await load(pagePath));
-  }
-  const median = (loads, key) => quantile(loads.map((times) => times[key]), 0.5);
-  const staticLoad = median(staticLoads, 'load');
-  const ready = median(pageLoads, 'ready');
-
   const page = await browser.newPage({ locale });
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForFunction(() => performance.getEntriesByName('dsdemos-ready').length > 0);
@@ -146,15 +95,6 @@ try {
 
   console.log(`page: ${pagePath}`);
   console.log(`size: ${statSync(pagePath).size} bytes`);
-  // The page is usable once its controls are enabled and it is painted.
-  const usable = quantile(pageLoads.map((times) => Math.max(times.ready, times.paint)), 0.5);
-  const staticPaint = median(staticLoads, 'paint');
-  console.log(`start, medians of ${loadCount} loads each from disk:`);
-  console.log(`  static file of the same size: loaded ${ms(staticLoad)}, first paint ${ms(staticPaint)}`);
-  console.log(`  the page: controls enabled ${ms(ready)}, first paint ${ms(median(pageLoads, 'paint'))}, `
-    + `usable (enabled and painted) ${ms(usable)}`);
-  console.log(`  ratios: usable to the static file's first paint ${(usable / staticPaint).toFixed(2)}; `
-    + `controls enabled to the static file's load ${(ready / staticLoad).toFixed(2)}`);
   // Percentiles of `count` figures of which only `reported` (those of 16
   // ms or more) are known: the others count as under 16 ms.
   const paintQuantile = (reported, count, q) => {
@@ -241,5 +181,4 @@ try {
     + `the longest the page went without a turn ${ms(gradings[1].gap)}`);
 } finally {
   await browser.close();
-  rmSync(folder, { recursive: true, force: true });
 }
