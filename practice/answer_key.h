@@ -39,11 +39,18 @@ enum class KeyIdTaken {
     kTooMany,  // it is one more than MaxKeyIds given: nothing taken
 };
 
+// Counts one more id given to `ids`; returns false, where that one is more
+// than MaxKeyIds, for a list that takes nothing more.
+inline bool CountKeyIdGiven(KeyIds* ids)
+{
+    return ++ids->given <= MaxKeyIds;
+}
+
 // Takes `text`, an --id or a line of a list of ids, into `ids` when it is
 // one id alone; counts it as given in any case.
 inline KeyIdTaken TakeKeyId(TextCursor text, KeyIds* ids)
 {
-    if (++ids->given > MaxKeyIds) {
+    if (!CountKeyIdGiven(ids)) {
         return KeyIdTaken::kTooMany;
     }
     TextCursor words = text;
@@ -55,6 +62,20 @@ inline KeyIdTaken TakeKeyId(TextCursor text, KeyIds* ids)
     }
     ids->refused = true;
     return KeyIdTaken::kRefused;
+}
+
+// Takes `count` sheets named by no id, for a code the same for all, each
+// counted as one id given; stops at the first that is one more than
+// MaxKeyIds, returning kTooMany, with those before it taken.
+inline KeyIdTaken TakeNumberedSheets(int32_t count, KeyIds* ids)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (!CountKeyIdGiven(ids)) {
+            return KeyIdTaken::kTooMany;
+        }
+        ids->ids[ids->count++] = LearnerId{};
+    }
+    return KeyIdTaken::kTaken;
 }
 
 // The most distinct wrong answers the slips give to one question: each slip

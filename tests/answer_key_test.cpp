@@ -227,6 +227,31 @@ std::string Joined(const std::vector<std::string>& answers, const std::string& s
     return joined;
 }
 
+// A class list as the key and the worksheets take it: ids one a line, bad
+// lines left out, and numbered sheets, every one counted against the most
+// ids one key is printed for, which nothing passes.
+TEST(KeyIds, TakesIdsAndNumberedSheetsUpToTheMost)
+{
+    auto ids = std::make_unique<KeyIds>();
+    const std::string good = "s01";
+    const std::string bad = "s 02";
+    const TextCursor goodText{good.data(), good.data() + good.size()};
+    const TextCursor badText{bad.data(), bad.data() + bad.size()};
+    EXPECT_EQ(TakeKeyId(goodText, ids.get()), KeyIdTaken::kTaken);
+    EXPECT_EQ(TakeKeyId(badText, ids.get()), KeyIdTaken::kRefused);
+    EXPECT_TRUE(ids->refused);
+    EXPECT_EQ(TakeNumberedSheets(MaxKeyIds - 3, ids.get()), KeyIdTaken::kTaken);
+    EXPECT_EQ(ids->count, MaxKeyIds - 2);
+    EXPECT_EQ(ids->given, MaxKeyIds - 1);
+    EXPECT_EQ(TakeNumberedSheets(3, ids.get()), KeyIdTaken::kTooMany);
+    EXPECT_EQ(ids->count, MaxKeyIds - 1)
+        << "the sheet that fits is taken, the one past the most is not";
+    EXPECT_EQ(TakeKeyId(goodText, ids.get()), KeyIdTaken::kTooMany);
+    EXPECT_EQ(ids->count, MaxKeyIds - 1);
+    EXPECT_EQ(ids->ids[0].length, 3);
+    EXPECT_EQ(ids->ids[1].length, 0) << "a numbered sheet is named by no id";
+}
+
 // The same answers typed in the round and typed from paper give the same
 // grade: right, answered and each kind's, for whole rounds, rounds ended
 // early, any separators the line takes, and answer words in either

@@ -753,19 +753,9 @@ WEB_EXPORT int32_t WebSheetTake(SheetSession* s, const char* text, int32_t lengt
     if (IsEmpty(word)) {
         return 1;
     }
-    KeyIdTaken taken = KeyIdTaken::kTaken;
-    if (s->code.per_learner == 0 && IsEmpty(NextWord(&words)) && WordToInt(word, &numbered) &&
-        numbered > 0) {
-        for (int32_t i = 0; i < numbered && taken == KeyIdTaken::kTaken; ++i) {
-            if (++sheets->given > MaxKeyIds) {
-                taken = KeyIdTaken::kTooMany;
-            } else {
-                sheets->ids[sheets->count++] = LearnerId{};
-            }
-        }
-    } else {
-        taken = TakeKeyId(line, sheets);
-    }
+    const bool count = s->code.per_learner == 0 && IsEmpty(NextWord(&words)) &&
+                       WordToInt(word, &numbered) && numbered > 0;
+    const KeyIdTaken taken = count ? TakeNumberedSheets(numbered, sheets) : TakeKeyId(line, sheets);
     if (taken == KeyIdTaken::kRefused) {
         char shown[ShownTextCapacity];
         ShowLineText(line, TextIsUtf8, s->language, shown);
