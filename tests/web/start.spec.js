@@ -34,17 +34,20 @@ const panelsWaiting = (page) => page.evaluate((names) => Object.fromEntries(name
 test('the page is ready on the labs\' module alone; the other views and the practice\'s module follow when it is idle', async ({ page }) => {
   const seen = watch(page, pageUrl());
   await countModules(page);
-  // What stands made at the moment the page says it can be used.
+  // What stands made at the moment the page says it can be used, taken as
+  // it says so.
   await page.addInitScript((names) => {
-    new PerformanceObserver((list, observer) => {
-      if (!list.getEntriesByName('dsdemos-ready').length) return;
-      observer.disconnect();
-      window.atReady = {
-        modules: window.modulesStarted,
-        waiting: names.filter((name) => document.getElementById(`panel-${name}`).inert),
-        commandEnabled: !document.getElementById('command').disabled,
-      };
-    }).observe({ type: 'mark', buffered: true });
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'dsdemos-ready') {
+        window.atReady = {
+          modules: window.modulesStarted,
+          waiting: names.filter((panel) => document.getElementById(`panel-${panel}`).inert),
+          commandEnabled: !document.getElementById('command').disabled,
+        };
+      }
+      return mark(name, ...rest);
+    };
   }, LATER_PANELS);
   await openPage(page);
   expect(await page.evaluate(() => window.atReady)).toEqual({ modules: 1, waiting: LATER_PANELS, commandEnabled: true });
