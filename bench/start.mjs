@@ -199,10 +199,10 @@ try {
     const longest = [];
     const openings = Object.fromEntries(OTHER_TABS.map((tab) => [tab, []]));
     for (let i = 0; i < 5; i += 1) {
+      const load = await loadOnce(browser, pagePath, 1);
+      longest.push(await longestStartTask(load.page));
+      await load.close();
       for (const tab of OTHER_TABS) {
-        const load = await loadOnce(browser, pagePath, 1);
-        if (tab === OTHER_TABS[0]) longest.push(await longestStartTask(load.page));
-        await load.close();
         const context = await browser.newContext({ locale });
         const page = await context.newPage();
         await page.goto(pathToFileURL(pagePath).href);

@@ -87,12 +87,14 @@ test('when idle, the views are made one an idle callback, in order, skipping tho
   assert.deepEqual(panels.map((panel) => panel.inert), [false, false, false]);
 });
 
-test('all() makes every view at once; a panel of no view opens at once', async () => {
+test('all() makes every view at once; a panel of no view opens at once and counts as made', async () => {
   const { made, views } = threeViews();
   const later = createLaterViews(views, () => assert.fail('not idle'), assert.fail);
+  const other = element();
+  assert.equal(later.made(other), true);
+  await later.open(other);
   await later.all();
   assert.deepEqual(made, [1, 1, 1]);
-  await later.open(element());
 });
 
 test('a view that cannot be made is told, its panel stays as it was, and the others are still made', async () => {

@@ -20,7 +20,8 @@ export function enableParts(root) {
 //   open(panel)   makes the views of `panel` now, unless they are made or
 //                 being made; resolves once they are (at once for a panel
 //                 of none of `views`)
-//   made(panel)   whether the views of `panel` are made
+//   made(panel)   whether the views of `panel` are made (true for a panel
+//                 of none of `views`: nothing is to be made for it)
 //   all()         makes every view; resolves once all are made
 //   idle()        makes the views one at a time from now on, each when the
 //                 page is next idle
@@ -44,7 +45,7 @@ export function createLaterViews(views, whenIdle, onFailure) {
       const view = views.find((entry) => entry.panel === panel);
       return view === undefined ? Promise.resolve() : make(view);
     },
-    made: (panel) => done.has(panel),
+    made: (panel) => done.has(panel) || !views.some((view) => view.panel === panel),
     all: () => Promise.all(views.map(make)),
     idle: () => next(0),
   };

@@ -60,6 +60,14 @@ function showErrors(bootTexts) {
 // pays for it a few times a second at most, never once a command.
 const LINK_WRITE_SPACING = 400;
 
+// Calls `callback` when the page is next idle (`options` as
+// requestIdleCallback takes them), or at the next turn in a browser that
+// has no idle callbacks.
+function whenIdle(callback, options) {
+  if (window.requestIdleCallback) window.requestIdleCallback(callback, options);
+  else setTimeout(callback, 0);
+}
+
 // Writes the link for `state` ({ commands, table, practice, lang }) into the
 // address when the page is next idle, at most once in LINK_WRITE_SPACING:
 // off the path from a command to its frame. The address is replaced in the session's
@@ -70,7 +78,6 @@ function linkWriter(state, storage) {
   let pending = false;
   let stopped = false;
   let lastWrite = -Infinity;
-  const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0));
   const write = () => {
     if (!pending || stopped) return;
     pending = false;
@@ -84,7 +91,7 @@ function linkWriter(state, storage) {
       if (pending) return;
       pending = true;
       const wait = Math.max(0, lastWrite + LINK_WRITE_SPACING - performance.now());
-      setTimeout(() => idle(write, { timeout: 200 }), wait);
+      setTimeout(() => whenIdle(write, { timeout: 200 }), wait);
     },
     // Writes now what is waiting to be written.
     flush: write,
@@ -413,7 +420,6 @@ function keepRounds(link, remember, writer, practiceRound) {
 // Opened by a course site (`lms`, as `launch` names it): the round of the
 // package's exercise, for the site's learner, where the site's record left
 // it, in the practice's view; `courseLine(text)` says what went wrong.
-// Returns true: the practice is shown.
 function resumeCourseRound({
   lms, launch, practice, practiceView, rounds, texts, courseLine,
 }) {
@@ -428,7 +434,7 @@ function resumeCourseRound({
   const kept = roundStateFromText(report.savedState());
   if (checked.code === '') {
     courseLine(texts.courseCodeRefused(checked.output));
-    return true;
+    return;
   }
   byId('course-learner').textContent = texts.courseLearner(learner.name, id, learner.id);
   byId('course-learner').hidden = false;
@@ -441,13 +447,12 @@ function resumeCourseRound({
       practiceView.start(checked.code, id);
     }
   });
-  return true;
 }
 
 // The round the link names (`named`), where the browser's `storage` holds
 // it further on; or, when the browser holds another round not yet over,
 // that one if the learner would rather not leave it; resumed in the
-// practice's view. Returns true: the practice is shown.
+// practice's view.
 function resumeLinkRound(named, storage, practiceView, texts) {
   const stored = loadStoredRound(storage);
   let chosen = named;
@@ -459,7 +464,6 @@ function resumeLinkRound(named, storage, practiceView, texts) {
   }
   byId('tab-practice').click();
   practiceView.resume(chosen);
-  return true;
 }
 
 async function startPage() {
@@ -558,7 +562,7 @@ async function startPage() {
     },
     { panel: byId('panel-grading'), make: async () => makeGradingViews(await practiceStarted(), texts) },
     { panel: byId('panel-course'), make: async () => makeCourseViews(await practiceStarted(), texts, language) },
-  ], window.requestIdleCallback ?? ((callback) => setTimeout(callback, 0)), startFailed);
+  ], whenIdle, startFailed);
   // A panel opened before its views are made says, as the page does while
   // it starts, that it is starting.
   let started = false;
@@ -590,12 +594,13 @@ async function startPage() {
     courseLine(texts.lmsStartRefused(lms.error()));
   } else if (lms !== null || saved.practice !== null) {
     await later.open(byId('panel-practice'));
-    if (practiceView !== null && lms !== null) {
-      practiceShown = resumeCourseRound({
+    practiceShown = practiceView !== null;
+    if (practiceShown && lms !== null) {
+      resumeCourseRound({
         lms, launch, practice, practiceView, rounds, texts, courseLine,
       });
-    } else if (practiceView !== null) {
-      practiceShown = resumeLinkRound(saved.practice, storage, practiceView, texts);
+    } else if (practiceShown) {
+      resumeLinkRound(saved.practice, storage, practiceView, texts);
     }
   }
   remember();
@@ -625,17 +630,19 @@ async function startPage() {
   if (opening === 0) startNote.hidden = true;
   // The focus moves with the first frame, which lays the page out once:
   // moved now, it would lay it out before the first command could run.
-  const focusAt = (focusAfterSwitch !== null && byId(focusAfterSwitch) !== null ? focusAfterSwitch : null)
-    ?? (!practiceShown ? 'command' : null)
-    ?? (rounds.round()?.over ? 'practice-copy' : null)
-    ?? (rounds.round() !== null ? 'practice-answer' : 'practice-id');
+  const focusAt = () => {
+    if (focusAfterSwitch !== null && byId(focusAfterSwitch) !== null) return focusAfterSwitch;
+    if (!practiceShown) return 'command';
+    if (rounds.round() === null) return 'practice-id';
+    return rounds.round().over ? 'practice-copy' : 'practice-answer';
+  };
   // Where the learner puts the focus before then, it stays.
   let focusMoved = false;
   const noteFocus = () => { focusMoved = true; };
   document.addEventListener('focusin', noteFocus, { once: true });
   requestAnimationFrame(() => {
     document.removeEventListener('focusin', noteFocus);
-    if (!focusMoved) byId(focusAt).focus();
+    if (!focusMoved) byId(focusAt()).focus();
   });
   // For bench/: the moment the page can be used.
   performance.mark('dsdemos-ready');
