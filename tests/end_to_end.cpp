@@ -1,5 +1,6 @@
 #include "tests/end_to_end.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -69,9 +70,9 @@ std::string Console(const std::string& utf8)
 
 namespace {
 
-Outcome Run(const std::string& program, const std::string& input, OutputTo output,
-            const std::string& input_path, const std::vector<std::string>& arguments,
-            const std::vector<std::string>& settings)
+Outcome RunOnce(const std::string& program, const std::string& input, OutputTo output,
+                const std::string& input_path, const std::vector<std::string>& arguments,
+                const std::vector<std::string>& settings)
 {
     DemoProcess demo(program, Launcher(), output, input_path, arguments, settings);
     Outcome run{"", "", false, -1};
@@ -87,7 +88,30 @@ Outcome Run(const std::string& program, const std::string& input, OutputTo outpu
     return run;
 }
 
+Outcome Run(const std::string& program, const std::string& input, OutputTo output,
+            const std::string& input_path, const std::vector<std::string>& arguments,
+            const std::vector<std::string>& settings)
+{
+    return RunAgainWhileSpoiled(program, [&] {
+        return RunOnce(program, input, output, input_path, arguments, settings);
+    });
+}
+
 }  // namespace
+
+bool LauncherSpoiled(const Outcome& run)
+{
+    const bool silent_failure = run.code == 1 && run.output.empty() && run.errors.empty();
+    const bool loader_assertion =
+        run.code == 127 && run.errors.find("Inconsistency detected by ld.so") != std::string::npos;
+    return !Launcher().empty() && run.ended && (silent_failure || loader_assertion);
+}
+
+void TellSpoiledRun(const std::string& program, const Outcome& run)
+{
+    std::fprintf(stderr, "%s spoiled a run of %s (status %d); running it again\n",
+                 Launcher().c_str(), program.c_str(), run.code);
+}
 
 Outcome RunWithInput(const std::string& program, const std::string& input, OutputTo output,
                      const std::string& input_path, const std::vector<std::string>& arguments)

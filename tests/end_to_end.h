@@ -43,6 +43,29 @@ struct Outcome {
     int code;
 };
 
+// Whether `run` is one that the launcher, not the program, spoiled. Wine,
+// now and then, ends a program as it starts with status 1 and not a word, or
+// at its end with an assertion of the system's dynamic loader (status 127).
+// Neither is an outcome of these programs: each failure of theirs is told on
+// standard error, and none ends with 127. Always false with no launcher.
+bool LauncherSpoiled(const Outcome& run);
+
+// Writes one line on standard error: the launcher spoiled `run` of `program`.
+void TellSpoiledRun(const std::string& program, const Outcome& run);
+
+// Returns run_once()'s outcome, running it again, at most twice, while the
+// launcher spoiled it, and telling each time.
+template <typename RunOnce>
+Outcome RunAgainWhileSpoiled(const std::string& program, RunOnce run_once)
+{
+    Outcome run = run_once();
+    for (int again = 0; again < 2 && LauncherSpoiled(run); ++again) {
+        TellSpoiledRun(program, run);
+        run = run_once();
+    }
+    return run;
+}
+
 // Runs `program` with `input` and then closes its input; its output goes to
 // `output`, and its input comes from `input_path` instead when one is given.
 // `arguments` follow the program's name on its command line.

@@ -49,16 +49,18 @@ class Options : public testing::TestWithParam<Program> {};
 // went on to run as usual would wait for it and be reported as still running.
 Outcome RunLeavingInputOpen(const Program& program, const std::vector<std::string>& arguments)
 {
-    DemoProcess run(program.path(), Launcher(), OutputTo::kPipe, "", arguments);
-    Outcome outcome{"", "", false, -1};
-    if (!run.started()) {
-        ADD_FAILURE() << "cannot start " << program.path();
+    return RunAgainWhileSpoiled(program.path(), [&] {
+        DemoProcess run(program.path(), Launcher(), OutputTo::kPipe, "", arguments);
+        Outcome outcome{"", "", false, -1};
+        if (!run.started()) {
+            ADD_FAILURE() << "cannot start " << program.path();
+            return outcome;
+        }
+        outcome.output = run.ReadToEnd(Timeout());
+        outcome.ended = run.Wait(Timeout(), &outcome.code);
+        outcome.errors = run.Errors();
         return outcome;
-    }
-    outcome.output = run.ReadToEnd(Timeout());
-    outcome.ended = run.Wait(Timeout(), &outcome.code);
-    outcome.errors = run.Errors();
-    return outcome;
+    });
 }
 
 TEST_P(Options, VersionPrintsTheNameAndTheProjectsVersion)
