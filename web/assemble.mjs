@@ -13,8 +13,8 @@
 //     by esbuild into one script and minified, with the module
 //     './generated.js' that this writes: the Emscripten module's WebAssembly
 //     (deflated by zopfli, see deflate-best.mjs, as text, see
-//     src/seven-bit.js; the page unpacks it with fflate, see
-//     src/wasm-bridge.js), the queue's operations as they stand in
+//     src/seven-bit.js; the page unpacks it with the browser's
+//     DecompressionStream, see src/inflate.js), the queue's operations as they stand in
 //     deque/double_queue.h (see queue-code.mjs), the ring's size, and the
 //     words the script may need before the module has started (the catalogue's entries
 //     BOOT_WORDS, in each language, from the file --words names, which

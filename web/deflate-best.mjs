@@ -1,7 +1,7 @@
 // Deflate at its smallest, for the bytes the page carries: zopfli (Debian's
 // package of that name, which tools/setup installs) writes raw deflate data
-// 7 % smaller than zlib's best, which the page's fflate (inflateSync) reads
-// as it reads any other; raw, without gzip's header and check, which the
+// 7 % smaller than zlib's best, which the browser's DecompressionStream
+// (web/src/inflate.js) reads as it reads any other; raw, without gzip's header and check, which the
 // page would carry for nothing.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';

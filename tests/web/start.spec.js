@@ -31,12 +31,16 @@ async function countModules(page, failAt = 0) {
 const panelsWaiting = (page) => page.evaluate((names) => Object.fromEntries(names
   .map((name) => [name, document.getElementById(`panel-${name}`).inert])), LATER_PANELS);
 
-test('the page is ready on the labs\' module alone; the other views and the practice\'s module follow when it is idle', async ({ page }) => {
+test('the page is ready on the labs\' module alone, before its first frame; the other views and the practice\'s module follow when it is idle', async ({ page, browserName }) => {
   const seen = watch(page, pageUrl());
   await countModules(page);
   // What stands made at the moment the page says it can be used, taken as
-  // it says so.
+  // it says so. The module is unpacked and started in the microtasks after
+  // the page's script, so that a command typed at once is answered in the
+  // first frame; Chromium holds that frame back until the page is parsed
+  // (Firefox may paint the top of the page before the script runs).
   await page.addInitScript((names) => {
+    requestAnimationFrame(() => { window.framed = true; });
     const mark = performance.mark.bind(performance);
     performance.mark = (name, ...rest) => {
       if (name === 'dsdemos-ready') {
@@ -44,13 +48,16 @@ test('the page is ready on the labs\' module alone; the other views and the prac
           modules: window.modulesStarted,
           waiting: names.filter((panel) => document.getElementById(`panel-${panel}`).inert),
           commandEnabled: !document.getElementById('command').disabled,
+          beforeFirstFrame: window.framed !== true,
         };
       }
       return mark(name, ...rest);
     };
   }, LATER_PANELS);
   await openPage(page);
-  expect(await page.evaluate(() => window.atReady)).toEqual({ modules: 1, waiting: LATER_PANELS, commandEnabled: true });
+  expect(await page.evaluate(() => window.atReady)).toEqual({
+    modules: 1, waiting: LATER_PANELS, commandEnabled: true, beforeFirstFrame: browserName === 'chromium' || expect.any(Boolean),
+  });
   await enterCommand(page, 'hi 5');
   await expect(parts(page).status).toHaveText('front=98 rear=99 count=1');
   await expect.poll(() => panelsWaiting(page)).toEqual(Object.fromEntries(LATER_PANELS.map((name) => [name, false])));

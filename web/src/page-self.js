@@ -8,7 +8,7 @@
 // those texts exactly as the file does, so the page rebuilds its file from
 // the block and its elements.
 import { decodeSevenBit } from './seven-bit.js';
-import { inflate } from './wasm-bridge.js';
+import { inflate } from './inflate.js';
 
 export const PAGE_SELF_ID = 'page-self';
 const MARKS = /@@page-self-(\d+)@@/g;
@@ -32,7 +32,7 @@ export function rebuildPage(template, texts) {
 export async function pageBytes(doc) {
   const block = doc.getElementById(PAGE_SELF_ID);
   if (block === null) return null;
-  const template = new TextDecoder().decode(inflate(decodeSevenBit(block.textContent)));
+  const template = new TextDecoder().decode(await inflate(decodeSevenBit(block.textContent)));
   const texts = [...doc.querySelectorAll('script, style')].map((element) => element.textContent);
   const page = rebuildPage(template, texts);
   return page === null ? null : new TextEncoder().encode(page);

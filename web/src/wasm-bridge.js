@@ -9,8 +9,8 @@
 import { readTexts, sayFrom } from './catalogue.js';
 import { readSchema } from './records.js';
 import { createSearchSession, readDemoState } from './search-bridge.js';
+import { inflate } from './inflate.js';
 import { decodeSevenBit } from './seven-bit.js';
-import { inflateSync } from 'fflate';
 
 // Calls `fn(pointer, length)` with `text` as UTF-8 in the module's memory,
 // cut one byte past the longest line the C++ reads whole (`facts`'
@@ -28,30 +28,21 @@ function withText(module, facts, text, fn) {
   }
 }
 
-// The bytes that the raw deflate data `bytes` holds, unpacked at once, by
-// fflate.
-export function inflate(bytes) {
-  return inflateSync(bytes);
-}
-
 // A bridge over the Emscripten module factory `createModule` and the
 // module's WebAssembly, deflated, as text `wasmText` (seven-bit.js), whose
 // sessions speak the language named `languageName` (a name of the module's
 // enumeration Language: 'kChinese' or 'kEnglish'). The WebAssembly is
-// unpacked and compiled once, here and now: a few milliseconds on the
-// page's main thread, which let the first module start before the page's
+// unpacked and compiled once, from now: the browser unpacks it in the
+// microtasks after the script that called this, and the compilation is a
+// millisecond or so, so that the first module starts before the page's
 // first frame instead of after it; every module started shares that
 // compilation. Returns { startLabs(), startPractice(), runDemo(name,
 // input) }, each of which rejects, saying why, where the WebAssembly could
-// not be compiled.
+// not be unpacked or compiled.
 export function createBridge(createModule, wasmText, languageName) {
-  let compiled = null;
-  let compileError = null;
-  try {
-    compiled = new WebAssembly.Module(inflate(decodeSevenBit(wasmText)));
-  } catch (error) {
-    compileError = error;
-  }
+  const compiled = inflate(decodeSevenBit(wasmText)).then((bytes) => new WebAssembly.Module(bytes));
+  // Each start that needs it is told of a failure; none goes unheard.
+  compiled.catch(() => {});
 
   // Starts a module with `input` as its standard input and returns
   // { module, schema, language, say, takeOutput, takeBytes, withText }: the
@@ -61,13 +52,13 @@ export function createBridge(createModule, wasmText, languageName) {
   // text or as bytes, and withText(text, fn), which calls fn(pointer,
   // length) with `text` in the module's memory.
   const startModule = async (input) => {
-    if (compileError !== null) throw compileError;
+    const wasm = await compiled;
     const bytes = new TextEncoder().encode(input);
     let read = 0;
     let printed = [];
     const module = await createModule({
       instantiateWasm(imports, receive) {
-        receive(new WebAssembly.Instance(compiled, imports));
+        receive(new WebAssembly.Instance(wasm, imports));
         return {};
       },
       readByte: () => (read < bytes.length ? bytes[read++] : null),
