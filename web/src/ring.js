@@ -65,7 +65,7 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   // fractional): slot 0 straight up, going clockwise.
   const ringPoint = (slot, radius) => {
     const angle = (slot / size) * 2 * Math.PI;
-    return [radius * Math.sin(angle), -radius * Math.cos(angle)].map(round);
+    return [round(radius * Math.sin(angle)), round(-radius * Math.cos(angle))];
   };
   // The band of slot `slot` between the two radii.
   const bandPath = (slot, inner, outer, gap) => {
@@ -128,13 +128,17 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   };
   // The box { x, y, w, h } (middle and half sizes) of the ink of a label
   // measured as `labelSize` drawn at the point.
-  const boxAt = ([x, y], { half: [w, h], shift: [dx, dy] }) => ({ x: x + dx, y: y + dy, w, h });
+  // Indexed rather than destructured: a ghost's place is sought among
+  // hundreds of boxes, in code the engine has not yet optimised.
+  const boxAt = (point, { half, shift }) => ({
+    x: point[0] + shift[0], y: point[1] + shift[1], w: half[0], h: half[1],
+  });
   const overlaps = (a, b) => Math.abs(a.x - b.x) < a.w + b.w + LABEL_GAP && Math.abs(a.y - b.y) < a.h + b.h + LABEL_GAP;
   // True when the line of a pointer turned to slot `slot` crosses `box`.
   const crossedBy = (slot, box) => {
     for (let r = LINE_FROM; r <= RING_INNER; r += 3) {
-      const [x, y] = ringPoint(slot, r);
-      if (Math.abs(x - box.x) < box.w + 2 && Math.abs(y - box.y) < box.h + 2) return true;
+      const point = ringPoint(slot, r);
+      if (Math.abs(point[0] - box.x) < box.w + 2 && Math.abs(point[1] - box.y) < box.h + 2) return true;
     }
     return false;
   };
@@ -167,15 +171,14 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   // The slots and their numbers are written as one piece of markup, which
   // the browser reads several times faster than it makes the same elements
   // one call at a time: they are in the ring's first frame. Every value in
-  // it is a number.
+  // it is a number. A slot's value is written into an element of its own,
+  // made the first time the slot shows one: an empty ring has none to lay
+  // out.
   let markup = '';
   let numbers = '';
   for (let slot = 0; slot < size; slot += 1) {
-    const [x, y] = ringPoint(slot, VALUE_RADII[slot % 2]);
     markup += `<g class="slot" role="img" tabindex="${slot === 0 ? 0 : -1}" data-slot="${slot}">`
-      + `<path d="${bandPath(slot, RING_INNER, RING_OUTER, 0.06)}"></path>`
-      + `<text class="slot-value" aria-hidden="true" x="${x}" y="${y}" text-anchor="middle" dominant-baseline="central">`
-      + '</text></g>';
+      + `<path d="${bandPath(slot, RING_INNER, RING_OUTER, 0.06)}"></path></g>`;
     if (slot % 5 === 0) {
       const [nx, ny] = ringPoint(slot, NUMBER_RADIUS);
       numbers += `<text x="${nx}" y="${ny}" text-anchor="middle" dominant-baseline="central">${slot}</text>`;
@@ -183,7 +186,19 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
   }
   svg.insertAdjacentHTML('beforeend', `${markup}<g class="slot-numbers" aria-hidden="true">${numbers}</g>`);
   const slots = [...svg.querySelectorAll(':scope > .slot')]
-    .map((group) => ({ group, value: group.querySelector('.slot-value'), shown: null }));
+    .map((group) => ({ group, value: null, shown: null }));
+  // The element of slot `slot`'s value, made if it has none yet.
+  const valueOf = (slot) => {
+    const entry = slots[slot];
+    if (entry.value === null) {
+      const [x, y] = ringPoint(slot, VALUE_RADII[slot % 2]);
+      entry.value = svgElement('text', {
+        class: 'slot-value', 'aria-hidden': 'true', x, y, 'text-anchor': 'middle', 'dominant-baseline': 'central',
+      });
+      entry.group.append(entry.value);
+    }
+    return entry.value;
+  };
   const touched = svgElement('path', { class: 'slot-touched', 'aria-hidden': 'true' });
   svg.append(touched);
   const count = svgElement('text', {
@@ -280,7 +295,8 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
         entry.group.classList.toggle('front', slot === front);
         entry.group.classList.toggle('rear', slot === rear);
         const text = String(number);
-        entry.value.textContent = held ? (text.length <= VALUE_CHARS ? text : texts.ringValueTooLong) : '';
+        const value = held ? (text.length <= VALUE_CHARS ? text : texts.ringValueTooLong) : '';
+        if (entry.value !== null || value !== '') valueOf(slot).textContent = value;
       }
       if (readSlot >= 0) showDetail(readSlot);
       count.textContent = texts.ringCount(step.count);
@@ -288,12 +304,12 @@ export function createRing(svg, size, texts, { detail = null } = {}) {
       setPointer(pointers.rear, rear);
 
       const mark = marked ? step.slot : -1;
-      if (touchedSlot >= 0) slots[touchedSlot].value.classList.remove('touched');
+      if (touchedSlot >= 0) valueOf(touchedSlot).classList.remove('touched');
       touchedSlot = mark;
       touched.classList.toggle('shown', mark >= 0);
       if (mark >= 0) {
         touched.setAttribute('d', bandPath(mark, RING_OUTER + 3, RING_OUTER + 11, 0));
-        slots[mark].value.classList.add('touched');
+        valueOf(mark).classList.add('touched');
       }
       // The labels already there: the live ones and the count. They are
       // measured only where a ghost is to be placed, since measuring lays

@@ -6,20 +6,25 @@
 // same date (1980-01-01 00:00, the format's first), so that the same files
 // make the same bytes.
 
-const CRC_TABLE = (() => {
-  const table = new Uint32Array(256);
+// The CRC-32 table, made when a package is first made, not as the page
+// starts.
+let crcTable = null;
+function crcTableMade() {
+  if (crcTable !== null) return crcTable;
+  crcTable = new Uint32Array(256);
   for (let n = 0; n < 256; n += 1) {
     let c = n;
     for (let k = 0; k < 8; k += 1) c = (c & 1) !== 0 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
-    table[n] = c >>> 0;
+    crcTable[n] = c >>> 0;
   }
-  return table;
-})();
+  return crcTable;
+}
 
 // The CRC-32 of `bytes`, as zip and gzip use it.
 export function crc32(bytes) {
+  const table = crcTableMade();
   let crc = 0xFFFFFFFF;
-  for (const byte of bytes) crc = CRC_TABLE[(crc ^ byte) & 0xFF] ^ (crc >>> 8);
+  for (const byte of bytes) crc = table[(crc ^ byte) & 0xFF] ^ (crc >>> 8);
   return (crc ^ 0xFFFFFFFF) >>> 0;
 }
 
