@@ -47,33 +47,30 @@ export function encodeSevenBit(bytes) {
 }
 
 // The bytes that `text`, as encodeSevenBit wrote it, holds, as a Uint8Array.
+// One plain loop, which the page runs as it starts: a pair's two codes go
+// in together, fourteen bits at once.
 export function decodeSevenBit(text) {
-  // The seven-bit codes in order, the pairs' two each; then their bits,
-  // eight at a time: two plain loops, which the page runs as it starts.
-  const codes = new Uint8Array(text.length * 2);
-  let count = 0;
+  const bytes = new Uint8Array(Math.ceil((text.length * 14) / 8));
+  let length = 0;
+  let bits = 0;
+  let held = 0;
   for (let i = 0; i < text.length; i += 1) {
     const code = text.charCodeAt(i);
     if (code < 128) {
-      codes[count++] = code;
+      bits = ((bits << 7) | code) & 0x7fff;
+      held += 7;
     } else if (code - PAIR_BASE >= LAST_UNSAFE * 128) {
-      codes[count++] = UNSAFE[code - PAIR_BASE - LAST_UNSAFE * 128];
+      bits = ((bits << 7) | UNSAFE[code - PAIR_BASE - LAST_UNSAFE * 128]) & 0x7fff;
+      held += 7;
     } else {
-      codes[count++] = UNSAFE[(code - PAIR_BASE) >> 7];
-      codes[count++] = (code - PAIR_BASE) & 0x7f;
+      bits = ((((bits << 7) | UNSAFE[(code - PAIR_BASE) >> 7]) << 7) | ((code - PAIR_BASE) & 0x7f)) & 0x3fffff;
+      held += 14;
     }
-  }
-  const bytes = new Uint8Array(Math.floor((count * 7) / 8));
-  let bits = 0;
-  let held = 0;
-  let length = 0;
-  for (let i = 0; i < count; i += 1) {
-    bits = ((bits << 7) | codes[i]) & 0x7fff;
-    held += 7;
-    if (held >= 8) {
+    while (held >= 8) {
       held -= 8;
-      bytes[length++] = (bits >> held) & 0xff;
+      bytes[length] = (bits >> held) & 0xff;
+      length += 1;
     }
   }
-  return bytes;
+  return bytes.subarray(0, length);
 }
