@@ -71,10 +71,13 @@ function staticFile() {
 }
 
 // Runs in each file before its own scripts: types the first command the
-// moment the box takes one, and records in window.firstCommand the time of
-// the frame after the status says count=1 (a task after the frame's
-// callbacks, which comes once the frame is drawn); marks DOMContentLoaded;
-// records the long tasks, where the browser reports them.
+// moment the box takes one, and tells the time of the frame after the
+// status says count=1 (a task after the frame's callbacks, which comes once
+// the frame is drawn) in a console message, "dsdemos-first-command" and the time; it
+// records the long tasks, where the browser reports them. A message, not a
+// value the bench polls for: polling runs Playwright's own script in the
+// page, about 8 ms of its main thread, which would fall inside what is
+// timed in one file and not in the other.
 function typeFirstCommand() {
   let sent = false;
   window.longTasks = [];
@@ -93,7 +96,7 @@ function typeFirstCommand() {
     const status = document.getElementById('queue-status');
     if (sent && status !== null && /\bcount=1$/.test(status.textContent.trim())) {
       clearInterval(poll);
-      requestAnimationFrame(() => setTimeout(() => { window.firstCommand = performance.now(); }, 0));
+      requestAnimationFrame(() => setTimeout(() => console.debug(`dsdemos-first-command ${performance.now()}`), 0));
     }
   }, 2);
 }
@@ -117,9 +120,17 @@ async function loadOnce(browser, path, slowdown) {
     await session.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   }
   await page.addInitScript(typeFirstCommand);
-  await page.goto(pathToFileURL(path).href);
-  await page.waitForFunction(() => window.firstCommand !== undefined, null, { timeout: 30_000, polling: 20 });
-  return { time: await page.evaluate(() => window.firstCommand), page, close: () => context.close() };
+  let timer = null;
+  const told = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`no first command in ${path} within 30 s`)), 30_000);
+    page.on('console', (message) => {
+      const said = /^dsdemos-first-command (\S+)$/.exec(message.text());
+      if (said !== null) resolve(Number(said[1]));
+    });
+  });
+  await page.goto(pathToFileURL(path).href, { waitUntil: 'commit' });
+  const time = await told.finally(() => clearTimeout(timer));
+  return { time, page, close: () => context.close() };
 }
 
 // The first command's median times in `browser` for the static file and
