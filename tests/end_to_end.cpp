@@ -92,9 +92,8 @@ Outcome Run(const std::string& program, const std::string& input, OutputTo outpu
             const std::string& input_path, const std::vector<std::string>& arguments,
             const std::vector<std::string>& settings)
 {
-    return RunAgainWhileSpoiled(program, [&] {
-        return RunOnce(program, input, output, input_path, arguments, settings);
-    });
+    return RunAgainWhileSpoiled(
+        program, [&] { return RunOnce(program, input, output, input_path, arguments, settings); });
 }
 
 }  // namespace
