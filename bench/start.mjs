@@ -73,10 +73,10 @@ function staticFile() {
 // Runs in each file before its own scripts: types the first command the
 // moment the box takes one, and tells the time of the frame after the
 // status says count=1 (a task after the frame's callbacks, which comes once
-// the frame is drawn) in a console message, "dsdemos-first-command" and the time; it
-// records the long tasks, where the browser reports them. A message, not a
-// value the bench polls for: polling runs Playwright's own script in the
-// page, about 8 ms of its main thread, which would fall inside what is
+// the frame is drawn) in a console message, "dsdemos-first-command" and the
+// time; records the long tasks, where the browser reports them. A message,
+// not a value the bench polls for: polling runs Playwright's own script in
+// the page, about 8 ms of its main thread, which would fall inside what is
 // timed in one file and not in the other.
 function typeFirstCommand() {
   let sent = false;
