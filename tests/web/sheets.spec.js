@@ -211,7 +211,10 @@ test('in English the sheets and the key read English, but for what the teacher t
   const form = await fillSheets(page, PER_LEARNER, ['s001', 'bad id', 's002'].join('\n'), title);
   await form.sheets.click();
   await expect(form.notice).toHaveText(/^Class list line 2, "bad id", is left out: [^\n]*\n2 laid out/);
-  const sheets = await form.output.innerText();
+  // The text as it stands, not as it is drawn: each sheet is laid out as it
+  // comes into view (content-visibility: auto), and until the frame after
+  // they are made Chromium draws none of them, so that innerText is empty.
+  const sheets = await form.output.textContent();
   expect(sheets).toContain(title);
   expect(hasCjk(sheets.replaceAll(title, ''))).toBe(false);
   expect(sheets).toContain('Question 4 of 4');
